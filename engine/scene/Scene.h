@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// The root of a tree the director runs: window-sized, origin fixed at (0, 0), scaled about its anchor.
+class Scene : public Node {
+public:
+    Scene(); // content size = the director's window size, anchor (0.5, 0.5), anchor ignored for position
+    const char* typeName() const override { return "Scene"; }
+    // The class name of the first child that has one (the screen's layer), or "".
+    const char* className() const override;
+    static std::unique_ptr<Scene> create();
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The persisted key-value store: float and bool values by key, kept in memory and written on flush.
+// The file ("UserDefault.xml"-like, our own format) lives under the writable directory. Flush is
+// atomic (temporary file, sync, rename). An unreadable or corrupt file is logged, kept aside as
+// NAME.corrupt and replaced by defaults. Every set and flush is an outside effect (`store ...`).
+class Store {
+public:
+    static Store& instance();
+    // Forgets the loaded values; the next use reads the file again (from the current writable directory).
+    static void resetInstance();
+
+    void setFloat(const std::string& key, float value);
+    void setBool(const std::string& key, bool value);
+    // The stored value, or `fallback` when the key is missing or holds the other type.
+    float getFloat(const std::string& key, float fallback = 0.0f);
+    bool getBool(const std::string& key, bool fallback = false);
+    // Writes every value to the file; false (logged) when it could not be written.
+    bool flush();
+    // The values as JSON, keys sorted: {"Ad_Gravity_Bottom":false,"Scale_Ratio":1}.
+    std::string toJson();
+    std::string filePath() const;
+
+private:
+    Store() = default;
+    void load();
+    bool m_loaded = false;
+    std::map<std::string, std::variant<float, bool>> m_values;
+};
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Pixels of a picture in memory (ARGB8888), shared by the sprites that show it.
+// Each texture has an id that is never reused, so a renderer can cache its own copy by id.
+class Texture {
+public:
+    // Takes ownership of the surface (converted to ARGB8888 when it is not).
+    Texture(SDL_Surface* surface, std::string name, bool placeholder = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A loaded picture file, or nullptr when it cannot be read (nothing logged).
+    static std::shared_ptr<Texture> loadFile(const std::string& fullPath, const std::string& name);
+    // Decodes picture bytes (PNG, JPEG, TIFF) with SDL2_image, or nullptr.
+    static std::shared_ptr<Texture> loadMemory(const void* data, std::size_t size, const std::string& name);
+    // The visible stand-in for a missing picture: a fixed 64 x 64 magenta and black checker.
+    static std::shared_ptr<Texture> placeholder(const std::string& name);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const std::string& name() const { return m_name; }
+    bool isPlaceholder() const { return m_placeholder; }
+    std::uint64_t id() const { return m_id; }
+    SDL_Surface* surface() const { return m_surface; }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+    std::string m_name;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_placeholder = false;
+    std::uint64_t m_id = 0;
+};
+
+} // namespace engine

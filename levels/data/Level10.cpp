@@ -1,0 +1,30 @@
+#include "levels/data/LevelRecords.h"
+
+const LevelData kLevel10{
+    .number = 10,
+    .background = "level_bg10.jpg",
+    .upperPicture = "Upper_Level10.png",
+    .upperPlacement = UpperPlacement::Centred,
+    .objects = {{
+        {"level10_object(1).png", 223, 521, 390, std::nullopt},
+        {"level10_object(2).png", 986, 583, 453, 0.7f},
+        {"level10_object(3).png", 426, 332, 512, 0.7f},
+        {"level10_object(4).png", 927, 254, 575, 0.7f},
+        {"level10_object(5).png", 398, 213, 650, 0.5f},
+        {"level10_object(6).png", 334, 359, 725, std::nullopt},
+        {"level10_object(7).png", 980, 188, 790, std::nullopt},
+        {"level10_object(8).png", 668, 294, 852, 0.9f},
+        {"level10_object(9).png", 671, 189, 917, 0.9f},
+        {"level10_object(10).png", 754, 418, 982, 0.8f},
+        {"level10_object(11).png", 1001, 265, 390, std::nullopt},
+        {"level10_object(12).png", 499, 331, 453, 0.5f},
+        {"level10_object(13).png", 128, 231, 512, std::nullopt},
+        {"level10_object(14).png", 300, 365, 575, std::nullopt},
+        {"level10_object(15).png", 851, 162, 650, std::nullopt},
+        {"level10_object(16).png", 169, 607, 725, std::nullopt},
+        {"level10_object(17).png", 378, 628, 790, 0.7f},
+        {"level10_object(18).png", 906, 612, 852, 0.6f},
+        {"level10_object(19).png", 245, 586, 917, 0.6f},
+        {"level10_object(20).png", 485, 646, 982, 0.6f},
+    }},
+};

@@ -1,0 +1,30 @@
+#include "levels/data/LevelRecords.h"
+
+const LevelData kLevel2{
+    .number = 2,
+    .background = "level_bg2.jpg",
+    .upperPicture = "Upper_Level2.png",
+    .upperPlacement = UpperPlacement::Centred,
+    .objects = {{
+        {"level2_object(1).png", 78, 525, 390, std::nullopt},
+        {"level2_object(2).png", 491, 171, 453, std::nullopt},
+        {"level2_object(3).png", 714, 170, 512, 0.5f},
+        {"level2_object(4).png", 265, 345, 575, 0.7f},
+        {"level2_object(5).png", 178, 409, 650, 0.5f},
+        {"level2_object(6).png", 681, 593, 725, 0.7f},
+        {"level2_object(7).png", 144, 179, 790, std::nullopt},
+        {"level2_object(8).png", 610, 572, 852, 0.6f},
+        {"level2_object(9).png", 431, 220, 917, 0.7f},
+        {"level2_object(10).png", 173, 677, 982, 0.5f},
+        {"level2_object(11).png", 523, 295, 390, std::nullopt},
+        {"level2_object(12).png", 281, 577, 453, 0.5f},
+        {"level2_object(13).png", 344, 206, 512, std::nullopt},
+        {"level2_object(14).png", 415, 468, 575, std::nullopt},
+        {"level2_object(15).png", 409, 580, 650, std::nullopt},
+        {"level2_object(16).png", 262, 476, 725, std::nullopt},
+        {"level2_object(17).png", 554, 570, 790, 0.7f},
+        {"level2_object(18).png", 372, 344, 852, 0.6f},
+        {"level2_object(19).png", 510, 458, 917, 0.7f},
+        {"level2_object(20).png", 800, 677, 982, std::nullopt},
+    }},
+};

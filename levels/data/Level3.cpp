@@ -1,0 +1,30 @@
+#include "levels/data/LevelRecords.h"
+
+const LevelData kLevel3{
+    .number = 3,
+    .background = "level_bg3.jpg",
+    .upperPicture = "Upper_Level3.png",
+    .upperPlacement = UpperPlacement::Centred,
+    .objects = {{
+        {"level3_object(1).png", 991, 546, 390, std::nullopt},
+        {"level3_object(2).png", 367, 287, 453, 0.7f},
+        {"level3_object(3).png", 85, 206, 512, std::nullopt},
+        {"level3_object(4).png", 983, 445, 575, 0.9f},
+        {"level3_object(5).png", 1005, 648, 650, 0.9f},
+        {"level3_object(6).png", 631, 390, 725, 0.9f},
+        {"level3_object(7).png", 668, 339, 790, std::nullopt},
+        {"level3_object(8).png", 1001, 433, 852, 0.9f},
+        {"level3_object(9).png", 109, 319, 917, 0.9f},
+        {"level3_object(10).png", 547, 183, 982, std::nullopt},
+        {"level3_object(11).png", 480, 604, 390, 0.6f},
+        {"level3_object(12).png", 912, 547, 453, 0.9f},
+        {"level3_object(13).png", 366, 615, 512, 0.5f},
+        {"level3_object(14).png", 708, 320, 575, 0.5f},
+        {"level3_object(15).png", 915, 398, 650, 0.5f},
+        {"level3_object(16).png", 345, 472, 725, 0.5f},
+        {"level3_object(17).png", 740, 591, 790, 0.9f},
+        {"level3_object(18).png", 760, 508, 852, 0.9f},
+        {"level3_object(19).png", 626, 204, 917, 0.6f},
+        {"level3_object(20).png", 109, 665, 982, 0.5f},
+    }},
+};

@@ -1,0 +1,30 @@
+#include "levels/data/LevelRecords.h"
+
+const LevelData kLevel4{
+    .number = 4,
+    .background = "level_bg4.jpg",
+    .upperPicture = "Upper_Level4.png",
+    .upperPlacement = UpperPlacement::Centred,
+    .objects = {{
+        {"level4_object(1).png", 249, 540, 390, 0.6f},
+        {"level4_object(2).png", 616, 208, 453, std::nullopt},
+        {"level4_object(3).png", 537, 239, 512, 0.9f},
+        {"level4_object(4).png", 906, 357, 575, 0.9f},
+        {"level4_object(5).png", 154, 613, 650, std::nullopt},
+        {"level4_object(6).png", 752, 199, 725, std::nullopt},
+        {"level4_object(7).png", 225, 171, 790, std::nullopt},
+        {"level4_object(8).png", 615, 339, 852, 0.9f},
+        {"level4_object(9).png", 645, 277, 917, 0.9f},
+        {"level4_object(10).png", 787, 303, 982, 0.9f},
+        {"level4_object(11).png", 377, 201, 390, 0.5f},
+        {"level4_object(12).png", 536, 304, 453, 0.5f},
+        {"level4_object(13).png", 204, 261, 512, std::nullopt},
+        {"level4_object(14).png", 351, 303, 575, std::nullopt},
+        {"level4_object(15).png", 734, 280, 650, std::nullopt},
+        {"level4_object(16).png", 662, 390, 725, std::nullopt},
+        {"level4_object(17).png", 425, 474, 790, 0.7f},
+        {"level4_object(18).png", 595, 601, 852, 0.9f},
+        {"level4_object(19).png", 903, 497, 917, 0.9f},
+        {"level4_object(20).png", 227, 681, 982, std::nullopt},
+    }},
+};

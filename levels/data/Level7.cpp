@@ -1,0 +1,30 @@
+#include "levels/data/LevelRecords.h"
+
+const LevelData kLevel7{
+    .number = 7,
+    .background = "level_bg7.jpg",
+    .upperPicture = "Upper_Level7.png",
+    .upperPlacement = UpperPlacement::Centred,
+    .objects = {{
+        {"level7_object(1).png", 648, 476, 390, std::nullopt},
+        {"level7_object(2).png", 161, 648, 453, 0.8f},
+        {"level7_object(3).png", 691, 211, 512, 0.7f},
+        {"level7_object(4).png", 575, 205, 575, 0.7f},
+        {"level7_object(5).png", 36, 514, 650, 0.5f},
+        {"level7_object(6).png", 576, 466, 725, 0.7f},
+        {"level7_object(7).png", 407, 445, 790, std::nullopt},
+        {"level7_object(8).png", 783, 187, 852, 0.9f},
+        {"level7_object(9).png", 616, 307, 917, 0.9f},
+        {"level7_object(10).png", 486, 442, 982, 0.9f},
+        {"level7_object(11).png", 770, 457, 390, std::nullopt},
+        {"level7_object(12).png", 884, 297, 453, 0.9f},
+        {"level7_object(13).png", 292, 199, 512, std::nullopt},
+        {"level7_object(14).png", 305, 562, 575, std::nullopt},
+        {"level7_object(15).png", 988, 484, 650, 0.7f},
+        {"level7_object(16).png", 804, 362, 725, std::nullopt},
+        {"level7_object(17).png", 440, 176, 790, 0.9f},
+        {"level7_object(18).png", 935, 214, 852, 0.9f},
+        {"level7_object(19).png", 652, 170, 917, std::nullopt},
+        {"level7_object(20).png", 99, 173, 982, std::nullopt},
+    }},
+};

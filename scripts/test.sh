@@ -1,0 +1,11 @@
+#!/bin/sh
+# Installs what is missing, then builds and tests the default and the sanitizer build.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+for preset in default sanitize; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset"
+done

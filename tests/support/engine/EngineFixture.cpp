@@ -1,0 +1,96 @@
+#include "tests/support/engine/EngineFixture.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/jni/Jni.h"
+#include "engine/store/Store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace enginetest {
+
+namespace {
+engine::Vec2 designToView(float x, float y) {
+    return engine::GLView::shared().convertToView({x, y});
+}
+} // namespace
+
+void EngineFixture::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    m_writable = (std::filesystem::temp_directory_path() / "mirevale-tests" / name).string() + "/";
+    std::filesystem::remove_all(m_writable);
+    std::filesystem::create_directories(m_writable);
+
+    engine::Director::resetInstance();
+    engine::AudioEngine::resetInstance();
+    engine::Jni::reset();
+    engine::HostRegistry::instance().clear();
+    engine::NotificationCenter::instance().reset();
+    engine::GLState::counts() = {};
+    engine::FileUtils::instance().reset();
+    engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
+    engine::FileUtils::instance().setWritablePath(m_writable);
+    engine::Store::resetInstance();
+    engine::GLView::shared().reset();
+    engine::GLView::shared().setFrameSize(1024, 768);
+    engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
+    engine::Director::instance().setOpenGLView(&engine::GLView::shared());
+    m_recorder.clear();
+}
+
+void EngineFixture::TearDown() {
+    engine::Director::resetInstance();
+    engine::AudioEngine::resetInstance();
+    engine::HostRegistry::instance().clear();
+    engine::NotificationCenter::instance().reset();
+    engine::Store::resetInstance();
+    std::filesystem::remove_all(m_writable);
+}
+
+void EngineFixture::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        engine::Director::instance().step();
+}
+
+void EngineFixture::seconds(double s) {
+    frames(static_cast<int>(std::lround(s * 60.0)));
+}
+
+void EngineFixture::touchDown(float x, float y, int id) {
+    engine::Director::instance().dispatchTouchesBegan({{id, designToView(x, y)}});
+}
+
+void EngineFixture::touchMove(float x, float y, int id) {
+    engine::Director::instance().dispatchTouchesMoved({{id, designToView(x, y)}});
+}
+
+void EngineFixture::touchUp(float x, float y, int id) {
+    engine::Director::instance().dispatchTouchesEnded({{id, designToView(x, y)}});
+}
+
+void EngineFixture::tap(float x, float y, int id) {
+    touchDown(x, y, id);
+    touchUp(x, y, id);
+}
+
+void EngineFixture::backKey() {
+    engine::Director::instance().dispatchBackKey();
+}
+
+bool EngineFixture::hasLine(const std::string& line) const {
+    return countLines(line) > 0;
+}
+
+int EngineFixture::countLines(const std::string& line) const {
+    auto all = m_recorder.lines();
+    return static_cast<int>(std::count(all.begin(), all.end(), line));
+}
+
+} // namespace enginetest
