@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/audio/AudioBackend.h"
+
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
-
-class AudioBackend;
 
 // Background music and one-shot effects. Every call is also an outside effect (`audio ...`).
 // Effect ids are the engine's own and never reused: stopping the id of an effect that has ended
@@ -32,7 +34,13 @@ public:
 
 private:
     AudioEngine();
+    // The full path of a sound, or "" (logged once per name) when no search path has it.
+    std::string resolve(const std::string& file);
+    void forgetEndedEffects();
+
     std::unique_ptr<AudioBackend> m_backend;
+    std::unordered_map<unsigned, EffectHandle> m_effects; // effect id -> what the backend plays
+    std::set<std::string> m_missing;
     unsigned m_nextId = 1;
     float m_musicVolume = 1.0f;
     float m_effectsVolume = 1.0f;

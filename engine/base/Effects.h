@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ public:
     EffectRecorder& operator=(const EffectRecorder&) = delete;
 
     void onEffect(const EffectRecord& record) override;
+    // The records so far; read it only while no other thread emits.
     const std::vector<EffectRecord>& records() const { return m_records; }
     // The transcript lines of all records so far.
     std::vector<std::string> lines() const;
@@ -76,6 +78,7 @@ public:
     void clear();
 
 private:
+    mutable std::mutex m_mutex;
     std::vector<EffectRecord> m_records;
 };
 

@@ -36,7 +36,11 @@ private:
         bool removed;
     };
     std::int64_t framesFor(float seconds) const;
+    Entry* find(const Node* target, const std::string& key);
+    const Entry* find(const Node* target, const std::string& key) const;
+    void compact();
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_pending; // added during a tick; they join after it
     bool m_ticking = false;
     double m_frameInterval = 1.0 / 60;
     friend class Director;

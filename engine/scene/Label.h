@@ -27,6 +27,9 @@ public:
     void draw(Canvas& canvas, const Transform& world) override;
 
 private:
+    // Sets the content size from the font's metrics; cheap, so it runs on every change of text.
+    void measure();
+    // Makes the pixels of the current text when they are stale.
     void render() const;
 
     std::string m_text;

@@ -6,6 +6,7 @@
 namespace engine {
 
 struct Touch;
+class TouchDispatcher;
 
 // A window-sized node that can take the touches no menu took, and the back key.
 class Layer : public Node {
@@ -35,8 +36,15 @@ public:
     void onExit() override;
 
 private:
+    friend class TouchDispatcher;
+    void registerInput();
+    void unregisterInput();
+
     bool m_touchEnabled = false;
     bool m_keypadEnabled = false;
+    // The dispatcher this layer is registered with, per kind; it clears them when it forgets the layer.
+    TouchDispatcher* m_touchDispatcher = nullptr;
+    TouchDispatcher* m_keypadDispatcher = nullptr;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class MenuItem;
 struct Touch;
+class TouchDispatcher;
 
 // Holds menu items and takes the touches that land on them before any layer does.
 // Of menus of equal priority the one that entered the tree later is asked first. A menu that is
@@ -47,12 +48,19 @@ public:
     void onExit() override;
 
 private:
+    friend class TouchDispatcher;
     MenuItem* itemForTouch(const Touch& touch) const;
+    // True when this menu takes touches at all: enabled, running and visible with every ancestor.
+    bool isTakingTouches() const;
+    // The item the tracked touch began on, when it is still one of this menu's children.
+    MenuItem* pressedItem() const;
+    void stopTracking();
 
     bool m_enabled = true;
     int m_priority = kDefaultPriority;
-    MenuItem* m_selectedItem = nullptr;
+    MenuItem* m_selectedItem = nullptr; // the item the tracked touch began on
     bool m_tracking = false;
+    TouchDispatcher* m_dispatcher = nullptr; // set while registered; cleared by the dispatcher
 };
 
 } // namespace engine

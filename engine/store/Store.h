@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -9,6 +10,7 @@ namespace engine {
 // The file ("UserDefault.xml"-like, our own format) lives under the writable directory. Flush is
 // atomic (temporary file, sync, rename). An unreadable or corrupt file is logged, kept aside as
 // NAME.corrupt and replaced by defaults. Every set and flush is an outside effect (`store ...`).
+// Thread-safe: host callbacks write it from their own threads.
 class Store {
 public:
     static Store& instance();
@@ -28,7 +30,12 @@ public:
 
 private:
     Store() = default;
+    // Reads the file once (callers hold the lock).
     void load();
+    void ensureLoaded();
+    void set(const std::string& key, std::variant<float, bool> value, const std::string& text);
+
+    std::mutex m_mutex;
     bool m_loaded = false;
     std::map<std::string, std::variant<float, bool>> m_values;
 };

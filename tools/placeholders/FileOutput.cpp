@@ -50,16 +50,20 @@ bool FileOutput::write(const std::string& name, const Bytes& bytes) {
         return false;
     // Write beside the target and rename, so an interrupted run never leaves a truncated asset.
     const std::filesystem::path temporary = m_directory / (name + ".part");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw std::runtime_error("cannot write " + temporary.string() + ": " + std::strerror(errno));
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        const std::string reason = std::strerror(errno);
+        std::filesystem::remove(temporary, ec);
+        throw std::runtime_error("cannot write " + temporary.string() + ": " + reason);
     }
     std::filesystem::rename(temporary, path, ec);
-    if (ec)
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
         throw std::runtime_error("cannot rename " + temporary.string() + " to " + path.string() + ": " +
                                  ec.message());
+    }
     return true;
 }
 

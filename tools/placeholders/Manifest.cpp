@@ -189,7 +189,7 @@ bool Manifest::parseLine(std::string_view line, std::vector<AssetEntry>& out, st
     if (tokens.empty())
         return true;
     if (tokens[0].quoted) {
-        error = "a line starts with picture, sound, font or particle";
+        error = "expected picture, sound, font or particle at the start of the line";
         return false;
     }
     AssetEntry entry;

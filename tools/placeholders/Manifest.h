@@ -23,6 +23,10 @@ struct AssetEntry {
 };
 
 // Reads the placeholder manifests: one asset per line, file names in double quotes, '#' starts a comment.
+//   picture "NAME.png|.jpg" WIDTH HEIGHT [box|margin|round|frame|strip|dot]   (only box for .jpg)
+//   sound "NAME.mp3|.wav|.ogg" [MILLISECONDS]                                 (250 when omitted)
+//   font "NAME.ttf"
+//   particle "NAME.plist" texture "PICTURE.png" [embed]
 class Manifest {
 public:
     // Parses one line; returns false and sets error when it is malformed. An empty or comment line yields no

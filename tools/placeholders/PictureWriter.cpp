@@ -112,6 +112,18 @@ void PictureWriter::paintBox(SDL_Surface* s, SDL_Rect box, const Palette& p, con
     }
     outline(s, box, border, p.border);
     m_labels.draw(s, inset(box, border + 1), name, p.text);
+    // Screens put their buttons in the middle of a background, so its name is repeated near the corners,
+    // inside the band that the level frame covers.
+    if (std::min(box.w, box.h) >= 512) {
+        const int w = box.w * 3 / 10;
+        const int h = 28;
+        const int edge = 56;
+        for (const SDL_Rect corner : {SDL_Rect{box.x + edge, box.y + edge, w, h},
+                                      SDL_Rect{box.x + box.w - edge - w, box.y + edge, w, h},
+                                      SDL_Rect{box.x + edge, box.y + box.h - edge - h, w, h},
+                                      SDL_Rect{box.x + box.w - edge - w, box.y + box.h - edge - h, w, h}})
+            m_labels.draw(s, corner, name, p.text);
+    }
 }
 
 void PictureWriter::paintRound(SDL_Surface* s, const Palette& p, const std::string& name) {
@@ -150,7 +162,8 @@ void PictureWriter::paintFrame(SDL_Surface* s, const Palette& p, const std::stri
 }
 
 void PictureWriter::paintStrip(SDL_Surface* s, const Palette& p, const std::string& name) {
-    // A see-through band where the list strip sits, with a tab above its right end carrying the name.
+    // A see-through band where the list strip sits, and the name on a tab at the top left, where the
+    // scene's objects and the frame's own name rarely cover it.
     const int stripHeight = s->h / 6;
     const int tabHeight = std::max(8, s->h / 16);
     const int line = borderFor(s->w, s->h) / 2 + 1;
@@ -159,7 +172,7 @@ void PictureWriter::paintStrip(SDL_Surface* s, const Palette& p, const std::stri
     const SDL_Rect strip{0, s->h - stripHeight, s->w, stripHeight};
     fill(s, strip, translucent);
     outline(s, strip, line, p.border);
-    const SDL_Rect tab{s->w * 11 / 20, strip.y - tabHeight + line, s->w * 2 / 5, tabHeight};
+    const SDL_Rect tab{s->w / 20, 0, s->w * 7 / 20, tabHeight};
     fill(s, tab, p.fill);
     outline(s, tab, line, p.border);
     m_labels.draw(s, inset(tab, line + 1), name, p.text);

@@ -1,0 +1,229 @@
+#include "engine/director/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Effects.h"
+#include "engine/director/GLView.h"
+#include "engine/director/LiveDirector.h"
+#include "engine/director/Scheduler.h"
+#include "engine/director/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/textures/TextureCache.h"
+
+namespace engine {
+
+namespace {
+// The owner and the live pointer are apart: while a director tears down, node destructors and
+// exit handlers still reach it through instance() even though its owner has let go of it.
+std::unique_ptr<Director> g_owner;
+Director* g_live = nullptr;
+
+void emitSceneLine(const Scene& scene) {
+    EffectRecord record;
+    record.kind = EffectKind::Scene;
+    record.text = scene.className();
+    Effects::emit(record);
+}
+} // namespace
+
+Director* detail::liveDirector() {
+    return g_live;
+}
+
+Director& Director::instance() {
+    if (!g_live) {
+        g_owner.reset(new Director);
+        g_live = g_owner.get();
+    }
+    return *g_live;
+}
+
+void Director::resetInstance() {
+    if (!g_live)
+        return;
+    std::unique_ptr<Director> old = std::move(g_owner);
+    old->teardown();
+    g_live = nullptr;
+}
+
+Director::Director()
+    : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()),
+      m_touch(std::make_unique<TouchDispatcher>()), m_textures(std::make_unique<TextureCache>()) {}
+
+Director::~Director() {
+    if (!m_tornDown) {
+        Director* previous = g_live;
+        g_live = this;
+        teardown();
+        g_live = previous == this ? nullptr : previous;
+    }
+}
+
+void Director::teardown() {
+    m_tornDown = true;
+    if (m_running && m_running->isRunning())
+        m_running->onExit();
+    {
+        std::unique_ptr<Scene> next = std::move(m_next);
+        std::unique_ptr<Scene> running = std::move(m_running);
+    }
+    std::vector<std::function<void()>> queue;
+    {
+        std::lock_guard lock(m_queueMutex);
+        queue.swap(m_queue);
+    }
+    queue.clear();
+    {
+        auto switchHook = std::move(m_switchHook);
+        auto enteredHook = std::move(m_enteredHook);
+        m_switchHook = nullptr;
+        m_enteredHook = nullptr;
+    }
+    releaseDropped();
+    m_scheduler->clear();
+    m_actions->clear();
+    m_touch->clear();
+    m_textures->removeAllTextures();
+}
+
+Size Director::getWinSize() const {
+    if (!m_view)
+        return {1024, 768};
+    return m_view->getDesignResolutionSize();
+}
+
+void Director::setOpenGLView(GLView* view) {
+    m_view = view;
+}
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    if (m_view)
+        return m_view->convertToGL(viewPoint);
+    return {viewPoint.x, getWinSize().height - viewPoint.y};
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds <= 0)
+        return;
+    m_interval = seconds;
+    m_scheduler->m_frameInterval = seconds;
+}
+
+void Director::setGLDefaultValues() {
+    ++GLState::counts().setGLDefaultValues;
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene)
+        return;
+    if (m_running) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    Scene* incoming = scene.get();
+    m_running = std::move(scene);
+    if (auto hook = m_switchHook)
+        hook(nullptr, incoming);
+    if (m_running.get() != incoming)
+        return;
+    m_running->onEnter();
+    emitSceneLine(*m_running);
+    if (auto hook = m_enteredHook)
+        hook(m_running.get());
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    if (!scene)
+        return;
+    if (m_next)
+        releaseLater(std::move(m_next));
+    m_next = std::move(scene);
+    if (auto hook = m_switchHook)
+        hook(m_running.get(), m_next.get());
+}
+
+void Director::switchScene() {
+    std::unique_ptr<Scene> incoming = std::move(m_next);
+    if (m_running && m_running->isRunning())
+        m_running->onExit();
+    std::unique_ptr<Scene> outgoing = std::move(m_running);
+    m_running = std::move(incoming);
+    m_running->onEnter();
+    emitSceneLine(*m_running);
+    if (auto hook = m_enteredHook)
+        hook(m_running.get());
+    // Freed at the end of this frame, after everything that may still hold on to it has run.
+    releaseLater(std::move(outgoing));
+}
+
+void Director::step() {
+    if (!m_animating)
+        return;
+    const bool switching = m_next != nullptr;
+    if (switching)
+        switchScene();
+
+    std::vector<std::function<void()>> queue;
+    {
+        std::lock_guard lock(m_queueMutex);
+        queue.swap(m_queue);
+    }
+    for (auto& fn : queue)
+        fn();
+    queue.clear();
+
+    if (!m_paused) {
+        const float dt = static_cast<float>(m_interval);
+        m_scheduler->tick(dt);
+        m_actions->tick(dt);
+    }
+    releaseDropped();
+    if (switching)
+        m_textures->removeUnusedTextures();
+    ++m_frames;
+}
+
+void Director::post(std::function<void()> fn) {
+    if (!fn)
+        return;
+    std::lock_guard lock(m_queueMutex);
+    m_queue.push_back(std::move(fn));
+}
+
+void Director::dispatchTouchesBegan(const std::vector<TouchPoint>& points) {
+    m_touch->touchesBegan(points);
+}
+
+void Director::dispatchTouchesMoved(const std::vector<TouchPoint>& points) {
+    m_touch->touchesMoved(points);
+}
+
+void Director::dispatchTouchesEnded(const std::vector<TouchPoint>& points) {
+    m_touch->touchesEnded(points);
+}
+
+void Director::dispatchTouchesCancelled(const std::vector<TouchPoint>& points) {
+    m_touch->touchesCancelled(points);
+}
+
+void Director::dispatchBackKey() {
+    m_touch->backKey();
+}
+
+void Director::releaseLater(std::unique_ptr<Node> node) {
+    if (!node)
+        return;
+    if (node->isRunning())
+        node->onExit();
+    m_dropped.push_back(std::move(node));
+}
+
+void Director::releaseDropped() {
+    // Destructors may drop further nodes; keep going until none is left.
+    while (!m_dropped.empty()) {
+        std::vector<std::unique_ptr<Node>> dropped;
+        dropped.swap(m_dropped);
+        dropped.clear();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/store/Store.h"
+
+#include "engine/base/Effects.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoreFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFileName = "UserDefault.txt";
+
+std::string formatFloat(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+    return buffer;
+}
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// The whole file, or nothing with `error` set; `missing` tells a file that is not there at all.
+std::optional<std::string> readFile(const std::string& path, bool& missing, std::string& error) {
+    missing = false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        missing = errno == ENOENT;
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    if (failed)
+        error = std::strerror(errno);
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+Store& Store::instance() {
+    static Store store;
+    return store;
+}
+
+void Store::resetInstance() {
+    Store& store = instance();
+    std::lock_guard lock(store.m_mutex);
+    store.m_values.clear();
+    store.m_loaded = false;
+}
+
+std::string Store::filePath() const {
+    return FileUtils::instance().getWritablePath() + kFileName;
+}
+
+void Store::ensureLoaded() {
+    if (!m_loaded) {
+        m_loaded = true;
+        load();
+    }
+}
+
+void Store::load() {
+    m_values.clear();
+    const std::string path = filePath();
+    bool missing = false;
+    std::string error;
+    std::optional<std::string> text = readFile(path, missing, error);
+    if (!text && missing)
+        return;
+    if (text) {
+        if (auto values = StoreFile::parse(*text, error)) {
+            m_values = std::move(*values);
+            return;
+        }
+    }
+    const std::string aside = path + ".corrupt";
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+        log("store: cannot read %s (%s); kept it as %s, using defaults", path.c_str(), error.c_str(), aside.c_str());
+    else
+        log("store: cannot read %s (%s), nor move it aside (%s); using defaults", path.c_str(), error.c_str(),
+            std::strerror(errno));
+}
+
+void Store::set(const std::string& key, std::variant<float, bool> value, const std::string& text) {
+    {
+        std::lock_guard lock(m_mutex);
+        ensureLoaded();
+        m_values[key] = value;
+    }
+    EffectRecord record;
+    record.kind = EffectKind::StoreSet;
+    record.tag = key;
+    record.text = text;
+    Effects::emit(record);
+}
+
+void Store::setFloat(const std::string& key, float value) {
+    set(key, value, formatFloat(value));
+}
+
+void Store::setBool(const std::string& key, bool value) {
+    set(key, value, value ? "true" : "false");
+}
+
+float Store::getFloat(const std::string& key, float fallback) {
+    std::lock_guard lock(m_mutex);
+    ensureLoaded();
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return fallback;
+    const float* value = std::get_if<float>(&found->second);
+    return value ? *value : fallback;
+}
+
+bool Store::getBool(const std::string& key, bool fallback) {
+    std::lock_guard lock(m_mutex);
+    ensureLoaded();
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return fallback;
+    const bool* value = std::get_if<bool>(&found->second);
+    return value ? *value : fallback;
+}
+
+bool Store::flush() {
+    EffectRecord record;
+    record.kind = EffectKind::StoreFlush;
+    Effects::emit(record);
+
+    std::lock_guard lock(m_mutex);
+    ensureLoaded();
+    const std::string path = filePath();
+    std::string error;
+    if (StoreFile::writeAtomically(path, StoreFile::serialize(m_values), error))
+        return true;
+    log("store: cannot write %s (%s)", path.c_str(), error.c_str());
+    return false;
+}
+
+std::string Store::toJson() {
+    std::lock_guard lock(m_mutex);
+    ensureLoaded();
+    std::string out = "{";
+    for (const auto& [key, value] : m_values) {
+        if (out.size() > 1)
+            out += ',';
+        out += jsonString(key) + ':';
+        if (const float* f = std::get_if<float>(&value))
+            out += std::isfinite(*f) ? formatFloat(*f) : "null";
+        else
+            out += std::get<bool>(value) ? "true" : "false";
+    }
+    return out + "}";
+}
+
+} // namespace engine

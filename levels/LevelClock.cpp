@@ -1,0 +1,111 @@
+#include "levels/LevelLayer.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "menus/HelloWorld.h"
+#include "overlays/Gameover.h"
+#include "overlays/Pausescreen.h"
+#include "shell/GameState.h"
+#include "shell/PlayClick.h"
+
+#include <string>
+
+namespace {
+
+std::string twoDigits(int value) {
+    return (value <= 9 ? "0" : "") + std::to_string(value);
+}
+
+} // namespace
+
+std::string LevelLayer::time_format(int seconds) {
+    const int minutes = (seconds % 3600) / 60;
+    return twoDigits(minutes) + " : " + twoDigits(seconds % 60);
+}
+
+void LevelLayer::onTicking(float /*dt*/) {
+    --m_secondsLeft;
+    if (m_secondsLeft > 0) {
+        m_clockLabel = dynamic_cast<engine::Label*>(getChildByTag(0));
+        if (m_clockLabel) {
+            m_clockLabel->setString(time_format(m_secondsLeft));
+        }
+        return;
+    }
+    // At exactly 0 the clock keeps showing 00 : 01.
+    if (m_secondsLeft < 0 && !m_gameOverAdded) {
+        m_gameOverAdded = true;
+        pausecheck = m_data.number;
+        if (auto overlay = Gameover::create()) {
+            addChild(std::move(overlay), 5);
+        }
+    }
+}
+
+void LevelLayer::hintaction() {
+    if (hint == 0) {
+        return;
+    }
+    int chosen = -1;
+    for (int i = 0; i < kObjectCount; ++i) {
+        if (m_objectState[i] == Listed) {
+            chosen = i;
+            break;
+        }
+    }
+    if (chosen < 0) {
+        return;
+    }
+    engine::AudioEngine::instance().playEffect("Hint.mp3");
+    --hint;
+    m_hintLabel->setString(std::to_string(hint));
+    if (auto effect = engine::ParticleSystem::create("hideen_obj_hint_partical.plist")) {
+        effect->setPosition(m_objects[chosen]->getPosition());
+        effect->setDuration(1.0f);
+        effect->setScale(m_sx, m_sy);
+        m_lastHintEffect = addChild(std::move(effect), 5);
+    }
+}
+
+void LevelLayer::pauseaction() {
+    pausecheck = m_data.number;
+    play_click(engine::AudioEngine::instance());
+    engine::Director::instance().pause();
+    auto overlay = Pausescreen::create();
+    setTouchEnabled(false);
+    if (overlay) {
+        addChild(std::move(overlay), 50);
+    }
+}
+
+void LevelLayer::touchcheck(float /*dt*/) {
+    if (levelcheck != m_data.number) {
+        return;
+    }
+    engine::Director::instance().resume();
+    setTouchEnabled(true);
+    levelcheck = 0;
+}
+
+void LevelLayer::onBackKey() {
+    engine::Director::instance().replaceScene(HelloWorld::scene());
+}
+
+void LevelLayer::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    if (!touches.empty()) {
+        m_touchPoint = glPointOf(touches);
+    }
+}
+
+void LevelLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    if (touches.empty()) {
+        return;
+    }
+    m_touchPoint = glPointOf(touches);
+    engine::log("--->  X : %3.0f  Y : %3.0f", m_touchPoint.x, m_touchPoint.y);
+}

@@ -1,0 +1,139 @@
+#include "menus/Bunchscreen.h"
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "levels/SceneForLevel.h"
+#include "menus/HelloWorld.h"
+#include "menus/ScreenTouch.h"
+#include "menus/selectbunch.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/PlayClick.h"
+#include "shell/demoClass.h"
+
+#include <string>
+
+namespace {
+
+// Raw window points far outside the window: pictures that are not offered stand there.
+constexpr engine::Vec2 kLevelPictureParked{2000000000.0f, 200000000.0f};
+constexpr engine::Vec2 kArrowParked{2000000.0f, 20000000.0f};
+
+// Grid places 1 to 4: top left, top right, bottom left, bottom right.
+constexpr std::array<engine::Vec2, 4> kGrid{{{340, 498}, {731, 498}, {340, 202}, {731, 202}}};
+
+void click() {
+    play_click(engine::AudioEngine::instance());
+}
+
+} // namespace
+
+bool Bunchscreen::init() {
+    if (!engine::Layer::init())
+        return false;
+    setKeypadEnabled(true);
+    GoogleAnalytics::sendScreen(std::string("Mirevale_") + className());
+    // Pages 1 and 3 carry the full-screen advertisement; page 2 does not.
+    if (m_pageNumber != 2)
+        demoClass::ShowFullScreenAd();
+    m_subPage = 1;
+    setTouchEnabled(true);
+
+    m_winSize = engine::Director::instance().getWinSize();
+    m_sx = m_winSize.width * (1.0f / 1024);
+    m_sy = m_winSize.height / 768;
+    engine::log("width : %f", m_winSize.width);
+    engine::log("height : %f", m_winSize.height);
+
+    m_background = addPicture("choosescreenBg1.jpg", {m_winSize.width * 0.5f, m_winSize.height * 0.5f});
+    m_background->runAction(engine::RepeatForever::create(
+        engine::Animate::create(engine::Animation{{"choosescreenBg1.jpg", "choosescreenBg2.jpg"}, 1.0f})));
+    m_next = addPicture("next.png", design(961, 351));
+    m_back = addPicture("bunchtoback.png", design(75, 70));
+    m_previous = addPicture("previous.png", kArrowParked);
+    for (int j = 1; j <= 10; ++j) {
+        const int level = 10 * (m_pageNumber - 1) + j;
+        const engine::Vec2 at = j <= 4 ? design(kGrid[j - 1].x, kGrid[j - 1].y) : kLevelPictureParked;
+        m_levelPictures[j - 1] = addPicture("level_" + std::to_string(level) + ".png", at);
+    }
+    return true;
+}
+
+engine::Sprite* Bunchscreen::addPicture(const std::string& file, engine::Vec2 position) {
+    auto sprite = engine::Sprite::create(file);
+    sprite->setPosition(position);
+    sprite->setScale(m_sx, m_sy);
+    return addChild(std::move(sprite));
+}
+
+void Bunchscreen::showSubPage(int subPage) {
+    const int first = 4 * (subPage - 1) + 1;
+    for (int j = 1; j <= 10; ++j) {
+        const int place = j - first;
+        const bool shown = place >= 0 && place < 4;
+        m_levelPictures[j - 1]->setPosition(shown ? design(kGrid[place].x, kGrid[place].y) : kLevelPictureParked);
+    }
+}
+
+void Bunchscreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
+    m_touchPoint = firstTouchLocation(touches, m_touchPoint);
+    logTouchPoint(m_touchPoint);
+    const engine::Vec2 point = m_touchPoint;
+    auto& director = engine::Director::instance();
+
+    if (m_next->boundingBox().containsPoint(point)) {
+        ++m_subPage;
+        if (m_subPage == 2) {
+            click();
+            m_previous->setPosition(design(64, 351));
+            showSubPage(2);
+        } else if (m_subPage == 3) {
+            click();
+            m_next->setPosition(kArrowParked);
+            showSubPage(3);
+        } else if (m_subPage > 3) {
+            m_subPage = 3;
+        }
+    }
+    if (m_previous->boundingBox().containsPoint(point)) {
+        --m_subPage;
+        if (m_subPage == 2) {
+            click();
+            m_next->setPosition(design(961, 351));
+            showSubPage(2);
+        } else if (m_subPage == 1) {
+            m_previous->setPosition(kArrowParked);
+            click();
+            showSubPage(1);
+        } else if (m_subPage < 1) {
+            m_subPage = 1;
+        }
+    }
+    if (m_back->boundingBox().containsPoint(point)) {
+        click();
+        director.replaceScene(selectbunch::scene());
+    }
+    for (int j = 1; j <= 10; ++j) {
+        if (m_levelPictures[j - 1]->boundingBox().containsPoint(point)) {
+            click();
+            // Levels not built yet give no scene, and the page stays.
+            director.replaceScene(sceneForLevel(10 * (m_pageNumber - 1) + j));
+        }
+    }
+}
+
+void Bunchscreen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
+    m_touchPoint = firstTouchLocation(touches, m_touchPoint);
+}
+
+void Bunchscreen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    m_touchPoint = firstTouchLocation(touches, m_touchPoint);
+    logTouchPoint(m_touchPoint);
+}
+
+void Bunchscreen::onBackKey() {
+    engine::Director::instance().replaceScene(HelloWorld::scene());
+}

@@ -1,0 +1,47 @@
+#include "shell/HostCallbacks.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/MessageBox.h"
+#include "engine/director/Director.h"
+#include "engine/store/Store.h"
+#include "shell/BannerRoom.h"
+
+#include <utility>
+
+namespace {
+
+void adNotice(const char* text, bool available) {
+    engine::showMessageBox(text, text);
+    engine::Store::instance().setBool("isAdColonyAdAvailable", available);
+    engine::Store::instance().flush();
+}
+
+} // namespace
+
+void HostCallbacks::saveShareCallback() {
+    engine::log("Sharing Done");
+}
+
+void HostCallbacks::isAdColonyAdAvailable() {
+    adNotice("AdColony ad Available", true);
+}
+
+void HostCallbacks::AdColonyVideoShown() {
+    adNotice("AdColony Video Compelte", false);
+}
+
+void HostCallbacks::postScaleMyView(std::string percent) {
+    engine::Director::instance().post([percent = std::move(percent)] { BannerRoom::ScaleMyView(percent); });
+}
+
+void HostCallbacks::postSaveShareCallback() {
+    engine::Director::instance().post(&HostCallbacks::saveShareCallback);
+}
+
+void HostCallbacks::postIsAdColonyAdAvailable() {
+    engine::Director::instance().post(&HostCallbacks::isAdColonyAdAvailable);
+}
+
+void HostCallbacks::postAdColonyVideoShown() {
+    engine::Director::instance().post(&HostCallbacks::AdColonyVideoShown);
+}
