@@ -13,19 +13,16 @@
 #include "shell/GameState.h"
 #include "shell/PlayClick.h"
 
+#include <cstdio>
 #include <string>
-
-namespace {
-
-std::string twoDigits(int value) {
-    return (value <= 9 ? "0" : "") + std::to_string(value);
-}
-
-} // namespace
 
 std::string LevelLayer::time_format(int seconds) {
     const int minutes = (seconds % 3600) / 60;
-    return twoDigits(minutes) + " : " + twoDigits(seconds % 60);
+    const int rest = seconds % 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%d : %s%d", minutes <= 9 ? "0" : "", minutes, rest <= 9 ? "0" : "",
+                  rest);
+    return text;
 }
 
 void LevelLayer::onTicking(float /*dt*/) {

@@ -64,7 +64,8 @@ void LevelLayer::find(int index) {
                                                engine::MoveTo::create(1.5f, m_icons[index]->getPosition()),
                                                engine::ScaleTo::create(0.5f, 0.0001f)));
 
-    scheduleOnce("opacity_up", [this](float dt) { opacity_up(dt); }, 2.8f);
+    scheduleOnce(
+        "opacity_up", [this](float dt) { opacity_up(dt); }, 2.8f);
 
     if (auto burst = engine::ParticleSystem::create("hidden_obj_touch_partical.plist")) {
         burst->setPosition(at);
@@ -93,8 +94,8 @@ void LevelLayer::flyToScore(const std::string& text, engine::Vec2 from) {
     label->setColor(kYellow);
     engine::Label* shown = addChild(std::move(label), 5);
     // Left in place once faded: the level keeps every node it adds until its scene goes.
-    shown->runAction(engine::Spawn::create(engine::MoveTo::create(1.5f, design(86, 30)),
-                                           engine::FadeTo::create(1.5f, 0)));
+    shown->runAction(
+        engine::Spawn::create(engine::MoveTo::create(1.5f, design(86, 30)), engine::FadeTo::create(1.5f, 0)));
 }
 
 void LevelLayer::showScore() {
@@ -124,7 +125,8 @@ void LevelLayer::next_action() {
     // Runs again on the first tap after a resume before the step: each success earns the 2 hints.
     hint += 2;
     setTouchEnabled(false);
-    scheduleOnce("gonext", [this](float dt) { gonext(dt); }, 2.5f);
+    scheduleOnce(
+        "gonext", [this](float dt) { gonext(dt); }, 2.5f);
 }
 
 void LevelLayer::gonext(float /*dt*/) {

@@ -57,7 +57,8 @@ bool LevelLayer::init() {
     buildObjects();
 
     schedule("touchcheck", [this](float dt) { touchcheck(dt); });
-    schedule("onTicking", [this](float dt) { onTicking(dt); }, 1.0f);
+    schedule(
+        "onTicking", [this](float dt) { onTicking(dt); }, 1.0f);
     return true;
 }
 
@@ -86,14 +87,16 @@ void LevelLayer::buildPictures() {
 }
 
 void LevelLayer::buildButtons() {
-    auto pauseItem = engine::MenuItemImage::create("pause.png", "pause.png", [this](engine::MenuItem*) { pauseaction(); });
+    auto pauseItem =
+        engine::MenuItemImage::create("pause.png", "pause.png", [this](engine::MenuItem*) { pauseaction(); });
     pauseItem->setScale(m_sx, m_sy);
     m_pauseItem = pauseItem.get();
     auto pauseMenu = engine::Menu::createWithItem(std::move(pauseItem));
     pauseMenu->setPosition(design(230, 90));
     m_pauseMenu = addChild(std::move(pauseMenu), 5);
 
-    auto hintItem = engine::MenuItemImage::create("hint.png", "hint.png", [this](engine::MenuItem*) { hintaction(); });
+    auto hintItem =
+        engine::MenuItemImage::create("hint.png", "hint.png", [this](engine::MenuItem*) { hintaction(); });
     hintItem->setScale(m_sx, m_sy);
     m_hintItem = hintItem.get();
     auto hintMenu = engine::Menu::createWithItem(std::move(hintItem));

@@ -74,7 +74,8 @@ void Bunchscreen::showSubPage(int subPage) {
     for (int j = 1; j <= 10; ++j) {
         const int place = j - first;
         const bool shown = place >= 0 && place < 4;
-        m_levelPictures[j - 1]->setPosition(shown ? design(kGrid[place].x, kGrid[place].y) : kLevelPictureParked);
+        m_levelPictures[j - 1]->setPosition(shown ? design(kGrid[place].x, kGrid[place].y)
+                                                  : kLevelPictureParked);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "menus/ScreenTouch.h"
+#include "menus/selectbunch.h"
 #include "shell/GameState.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/HostClasses.h"
@@ -74,7 +75,7 @@ void HelloWorld::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
         return;
     demoClass::ZemPromotion_HideMoreButton();
     engine::AudioEngine::instance().playEffect("Btn Press.mp3", false);
-    // The page selection is not part of the game yet: Start stays on this screen.
+    engine::Director::instance().replaceScene(selectbunch::scene());
 }
 
 void HelloWorld::onTouchesMoved(const std::vector<engine::Touch*>& touches) {

@@ -33,8 +33,8 @@ bool Gameover::init() {
     const float dx = m_winSize.width / 1024;
     const float dy = m_winSize.height / 768;
     OverlayButton button =
-        addOverlayButton(*this, "levelfailedbg.jpg", {m_winSize.width * 0.5f, m_winSize.height * 0.5f}, m_sx, m_sy,
-                         [this](engine::MenuItem* item) { mainbg1_action(item); });
+        addOverlayButton(*this, "levelfailedbg.jpg", {m_winSize.width * 0.5f, m_winSize.height * 0.5f}, m_sx,
+                         m_sy, [this](engine::MenuItem* item) { mainbg1_action(item); });
     m_background = button.item;
     m_backgroundMenu = button.menu;
     button = addOverlayButton(*this, "levelcomphome.png", {dx * 340, dy * 300}, m_sx, m_sy,

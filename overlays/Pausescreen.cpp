@@ -33,8 +33,9 @@ bool Pausescreen::init() {
 
     const float dx = m_winSize.width / 1024;
     const float dy = m_winSize.height / 768;
-    OverlayButton button = addOverlayButton(*this, "pausedbg.jpg", {m_winSize.width * 0.5f, m_winSize.height * 0.5f},
-                                            m_sx, m_sy, [this](engine::MenuItem* item) { mainbg1_action(item); });
+    OverlayButton button =
+        addOverlayButton(*this, "pausedbg.jpg", {m_winSize.width * 0.5f, m_winSize.height * 0.5f}, m_sx, m_sy,
+                         [this](engine::MenuItem* item) { mainbg1_action(item); });
     m_background = button.item;
     m_backgroundMenu = button.menu;
     button = addOverlayButton(*this, "chooselevel.png", {dx * 510, dy * 157}, m_sx, m_sy,

@@ -24,7 +24,8 @@ public:
     void home_action(engine::MenuItem* item);
     // Level `pausecheck` from its start with the score it was entered with; nothing unless 1 to 30.
     void replay_action(engine::MenuItem* item);
-    // Hands the level back through `levelcheck` and hides this overlay; nothing unless `pausecheck` is 1 to 30.
+    // Hands the level back through `levelcheck` and hides this overlay; nothing unless `pausecheck` is 1
+    // to 30.
     void resume_action(engine::MenuItem* item);
 
     // Store (and log) the touch point only.

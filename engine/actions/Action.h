@@ -39,7 +39,6 @@ public:
 private:
     float m_duration;
     double m_elapsed = 0;
-    bool m_first = true;
     bool m_done = false;
 };
 

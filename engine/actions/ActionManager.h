@@ -25,10 +25,12 @@ private:
         Node* target;
         std::unique_ptr<Action> action;
         bool removed;
-        bool started;
     };
+    void compact();
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_pending; // added during a tick; they join after it
     bool m_ticking = false;
+    bool m_dirty = false; // some entry is marked removed
 };
 
 } // namespace engine

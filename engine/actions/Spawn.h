@@ -21,6 +21,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<ActionInterval>> m_actions;
+    std::vector<char> m_finished; // reached its end: no longer updated, so a shorter one does not pin its value
 };
 
 } // namespace engine

@@ -54,7 +54,7 @@ int MixerBackend::toMixerVolume(float volume) {
 }
 
 void MixerBackend::logFailureOnce(const std::string& path, const char* what) {
-    if (m_failed.insert(path).second)
+    if (m_failed.insert(std::string(what) + " " + path).second)
         log("audio: cannot %s %s (%s)", what, path.c_str(), Mix_GetError());
 }
 
@@ -64,7 +64,9 @@ void MixerBackend::playMusic(const std::string& path, bool loop) {
     if (m_music && path == m_musicPath && loop == m_musicLoop && Mix_PlayingMusic())
         return;
     Mix_HaltMusic();
-    m_music.reset(Mix_LoadMUS(path.c_str()));
+    // Through an RWops the decoder is chosen by the file's content, not its name: a file named
+    // .mp3 may hold another format.
+    m_music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
     m_musicPath = path;
     m_musicLoop = loop;
     if (!m_music) {

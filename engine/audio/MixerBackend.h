@@ -55,7 +55,7 @@ private:
 
     bool m_open = false;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> m_chunks;
-    std::set<std::string> m_failed;
+    std::set<std::string> m_failed; // "what path" of each failure logged
     std::unique_ptr<_Mix_Music, MusicDeleter> m_music;
     std::string m_musicPath;
     bool m_musicLoop = false;

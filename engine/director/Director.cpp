@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 
+#include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Effects.h"
 #include "engine/director/GLView.h"
@@ -12,9 +13,9 @@
 namespace engine {
 
 namespace {
-// The owner and the live pointer are apart: while a director tears down, node destructors and
-// exit handlers still reach it through instance() even though its owner has let go of it.
-std::unique_ptr<Director> g_owner;
+// Owned by hand rather than by a static unique_ptr: a director alive at exit is left to the process,
+// since its nodes' destructors could reach singletons that static destruction has already taken.
+// While a director tears down, g_live still points to it, so exit handlers and node destructors reach it.
 Director* g_live = nullptr;
 
 void emitSceneLine(const Scene& scene) {
@@ -30,17 +31,15 @@ Director* detail::liveDirector() {
 }
 
 Director& Director::instance() {
-    if (!g_live) {
-        g_owner.reset(new Director);
-        g_live = g_owner.get();
-    }
+    if (!g_live)
+        g_live = new Director;
     return *g_live;
 }
 
 void Director::resetInstance() {
     if (!g_live)
         return;
-    std::unique_ptr<Director> old = std::move(g_owner);
+    std::unique_ptr<Director> old(g_live);
     old->teardown();
     g_live = nullptr;
 }
@@ -60,25 +59,29 @@ Director::~Director() {
 
 void Director::teardown() {
     m_tornDown = true;
-    if (m_running && m_running->isRunning())
-        m_running->onExit();
-    {
+    // Exit handlers and destructors are game code and may post, replace or drop more; go on until all is gone.
+    for (int round = 0; round < 8; ++round) {
+        if (m_running && m_running->isRunning())
+            m_running->onExit();
         std::unique_ptr<Scene> next = std::move(m_next);
         std::unique_ptr<Scene> running = std::move(m_running);
-    }
-    std::vector<std::function<void()>> queue;
-    {
-        std::lock_guard lock(m_queueMutex);
-        queue.swap(m_queue);
-    }
-    queue.clear();
-    {
+        std::vector<std::function<void()>> queue;
+        {
+            std::lock_guard lock(m_queueMutex);
+            queue.swap(m_queue);
+        }
         auto switchHook = std::move(m_switchHook);
         auto enteredHook = std::move(m_enteredHook);
         m_switchHook = nullptr;
         m_enteredHook = nullptr;
+        next.reset();
+        running.reset();
+        queue.clear();
+        releaseDropped();
+        std::lock_guard lock(m_queueMutex);
+        if (!m_running && !m_next && m_dropped.empty() && m_queue.empty() && !m_switchHook && !m_enteredHook)
+            break;
     }
-    releaseDropped();
     m_scheduler->clear();
     m_actions->clear();
     m_touch->clear();
@@ -123,8 +126,6 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
     m_running = std::move(scene);
     if (auto hook = m_switchHook)
         hook(nullptr, incoming);
-    if (m_running.get() != incoming)
-        return;
     m_running->onEnter();
     emitSceneLine(*m_running);
     if (auto hook = m_enteredHook)

@@ -93,6 +93,7 @@ private:
     Director();
     void switchScene();
     void releaseDropped();
+    void teardown();
 
     GLView* m_view = nullptr;
     Projection m_projection = Projection::ThreeD;
@@ -112,6 +113,7 @@ private:
     std::vector<std::unique_ptr<Node>> m_dropped;
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;
+    bool m_tornDown = false;
 };
 
 } // namespace engine

@@ -47,22 +47,20 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
         return;
     // Marked only: the entry may be the one running now; compact() drops it after the tick.
     entry->removed = true;
-    if (!m_ticking)
-        compact();
+    m_dirty = true;
+    compact();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    bool any = false;
     for (auto* list : {&m_entries, &m_pending}) {
         for (Entry& entry : *list) {
             if (!entry.removed && entry.target == target) {
                 entry.removed = true;
-                any = true;
+                m_dirty = true;
             }
         }
     }
-    if (any && !m_ticking)
-        compact();
+    compact();
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -82,8 +80,10 @@ void Scheduler::tick(float dt) {
             continue;
         const float elapsed = dt * static_cast<float>(entry.framesElapsed);
         entry.framesElapsed = 0;
-        if (entry.once)
+        if (entry.once) {
             entry.removed = true;
+            m_dirty = true;
+        }
         entry.fn(elapsed);
     }
     m_ticking = false;
@@ -93,12 +93,17 @@ void Scheduler::tick(float dt) {
 void Scheduler::compact() {
     if (m_ticking)
         return;
-    std::erase_if(m_entries, [](const Entry& entry) { return entry.removed; });
-    for (Entry& entry : m_pending) {
-        if (!entry.removed)
-            m_entries.push_back(std::move(entry));
+    if (m_dirty) {
+        std::erase_if(m_entries, [](const Entry& entry) { return entry.removed; });
+        m_dirty = false;
     }
-    m_pending.clear();
+    if (!m_pending.empty()) {
+        for (Entry& entry : m_pending) {
+            if (!entry.removed)
+                m_entries.push_back(std::move(entry));
+        }
+        m_pending.clear();
+    }
 }
 
 std::size_t Scheduler::size() const {
@@ -113,10 +118,12 @@ void Scheduler::clear() {
         for (Entry& entry : m_entries)
             entry.removed = true;
         m_pending.clear();
+        m_dirty = true;
         return;
     }
     m_entries.clear();
     m_pending.clear();
+    m_dirty = false;
 }
 
 } // namespace engine

@@ -42,6 +42,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Entry> m_pending; // added during a tick; they join after it
     bool m_ticking = false;
+    bool m_dirty = false; // some entry is marked removed
     double m_frameInterval = 1.0 / 60;
     friend class Director;
 };

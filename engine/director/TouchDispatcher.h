@@ -63,8 +63,8 @@ private:
     std::vector<MenuEntry> m_menus; // asking order: priority, then the later registration first
     std::vector<LayerEntry> m_layers;
     std::vector<LayerEntry> m_keypadLayers;
-    std::map<int, Touch> m_touches;        // active touches by id
-    std::map<int, MenuEntry> m_claimedBy;  // touch id -> menu that claimed it (menu null once it left)
+    std::map<int, Touch> m_touches;       // active touches by id
+    std::map<int, MenuEntry> m_claimedBy; // touch id -> menu that claimed it (menu null once it left)
     std::uint64_t m_nextOrder = 0;
 };
 

@@ -22,7 +22,9 @@ public:
 
     // Calls a method returning void or an object (the object is dropped).
     void call();
-    // Calls it with one string argument, made as a Java string from modified UTF-8.
+    // Calls it with one string argument, made as a Java string from modified UTF-8 (NewStringUTF):
+    // plain UTF-8 up to U+FFFF passes as it is; NUL and supplementary characters must already be
+    // in modified UTF-8 form (C0 80, surrogate pairs), as a std::string's NUL would end the text.
     void call(const std::string& argument);
 
     const std::string& classPath() const { return m_classPath; }
@@ -32,6 +34,8 @@ public:
 private:
     friend class Jni;
     HostMethod() = default;
+    // The JNI call, picked by the signature's return type; a pending Java exception is logged and cleared.
+    void invoke(jstring argument);
     std::string m_classPath, m_name, m_signature;
     JNIEnv* m_env = nullptr;
     jclass m_class = nullptr;
@@ -46,7 +50,8 @@ public:
     // classes are found from any Java thread later.
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
-    // The calling thread's JNI environment (attached when needed), or nullptr without a VM.
+    // The calling thread's JNI environment (attached when needed, detached when that thread ends),
+    // or nullptr without a VM.
     static JNIEnv* getEnv();
     // Looks up a static method. Without it (no class, no method) returns nothing and emits
     // `host CLASSPATH METHOD SIGNATURE missing`.

@@ -77,7 +77,8 @@ void Label::draw(Canvas& canvas, const Transform& world) {
     render();
     if (!m_rendered || m_rendered->width() == 0)
         return;
-    const Rect source{{0, 0}, {static_cast<float>(m_rendered->width()), static_cast<float>(m_rendered->height())}};
+    const Rect source{{0, 0},
+                      {static_cast<float>(m_rendered->width()), static_cast<float>(m_rendered->height())}};
     canvas.drawTexture(*m_rendered, source, getContentSize(), world, Tint{getColor(), getOpacity()});
 }
 

@@ -38,7 +38,9 @@ public:
     void setTouchPriority(int priority) { m_priority = priority; }
     int getTouchPriority() const { return m_priority; }
 
-    // The touch protocol the dispatcher drives: began claims the touch when it lands on an item.
+    // The touch protocol the dispatcher drives: began claims the touch when it lands on an item
+    // (topmost first, edges included); the item shows as selected while the finger is over it and
+    // is activated only when the touch ends on the item it began on.
     bool touchBegan(Touch& touch);
     void touchMoved(Touch& touch);
     void touchEnded(Touch& touch);

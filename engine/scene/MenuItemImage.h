@@ -9,7 +9,8 @@ namespace engine {
 class Sprite;
 
 // A menu item showing its normal picture, or its selected picture while pressed.
-// Its content size is the normal picture's.
+// Its content size is the normal picture's. Both pictures are its children at (0, 0) with anchor
+// (0, 0), so they fill the item's box and scale with it; only the shown one is visible.
 class MenuItemImage : public MenuItem {
 public:
     const char* typeName() const override { return "MenuItemImage"; }

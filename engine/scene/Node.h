@@ -127,12 +127,9 @@ public:
     virtual void draw(Canvas& /*canvas*/, const Transform& /*world*/) {}
 
 private:
-    void sortChildren();
-
     std::vector<std::unique_ptr<Node>> m_children;
     Node* m_parent = nullptr;
     int m_zOrder = 0;
-    std::uint64_t m_arrival = 0;
     int m_tag = -1;
     Vec2 m_position;
     Vec2 m_anchor;

@@ -39,7 +39,8 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 void Sprite::draw(Canvas& canvas, const Transform& world) {
     if (!m_texture || m_texture->width() == 0 || m_texture->height() == 0)
         return;
-    const Rect source{{0, 0}, {static_cast<float>(m_texture->width()), static_cast<float>(m_texture->height())}};
+    const Rect source{{0, 0},
+                      {static_cast<float>(m_texture->width()), static_cast<float>(m_texture->height())}};
     canvas.drawTexture(*m_texture, source, getContentSize(), world, Tint{getColor(), getOpacity()});
 }
 

@@ -44,7 +44,7 @@ std::optional<std::string> readFile(const std::string& path, bool& missing, std:
     missing = false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
-        missing = errno == ENOENT;
+        missing = errno == ENOENT || errno == ENOTDIR;
         error = std::strerror(errno);
         return std::nullopt;
     }
@@ -103,7 +103,8 @@ void Store::load() {
     }
     const std::string aside = path + ".corrupt";
     if (std::rename(path.c_str(), aside.c_str()) == 0)
-        log("store: cannot read %s (%s); kept it as %s, using defaults", path.c_str(), error.c_str(), aside.c_str());
+        log("store: cannot read %s (%s); kept it as %s, using defaults", path.c_str(), error.c_str(),
+            aside.c_str());
     else
         log("store: cannot read %s (%s), nor move it aside (%s); using defaults", path.c_str(), error.c_str(),
             std::strerror(errno));

@@ -111,7 +111,8 @@ std::optional<StoreFile::Values> StoreFile::parse(const std::string& text, std::
             return values;
         }
         const std::size_t typeEnd = line.find(' ');
-        const std::size_t valueEnd = typeEnd == std::string::npos ? std::string::npos : line.find(' ', typeEnd + 1);
+        const std::size_t valueEnd =
+            typeEnd == std::string::npos ? std::string::npos : line.find(' ', typeEnd + 1);
         std::optional<std::string> key;
         if (valueEnd != std::string::npos)
             key = unescapeKey(line.substr(valueEnd + 1));

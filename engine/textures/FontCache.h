@@ -27,7 +27,7 @@ public:
 private:
     std::string resolve(const std::string& fileOrName);
 
-    std::map<std::string, std::string> m_paths;              // font name -> file opened for it
+    std::map<std::string, std::string> m_paths;               // font name -> file opened for it
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts; // (file, size) -> font
     std::set<std::string> m_reported;
 };

@@ -1,7 +1,11 @@
 // The native methods the Java host calls. Their exported names follow the host's class paths, which are
 // build settings: MIREVALE_JNI_RENDERER and MIREVALE_JNI_BRIDGE are the mangled `Java_<class>` prefixes.
-#include "engine/base/FileUtils.h"
+// A host that runs the library outside its package (a plain JVM) may set, before the first nativeInit:
+// MIREVALE_WRITABLE (the writable folder), MIREVALE_ASSETS (an asset folder to search) and
+// MIREVALE_LOG_ECHO=1 (log lines also go to stderr). Each is read only when set.
 #include "engine/base/Application.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/jni/Jni.h"
 #include "shell/HostCallbacks.h"
@@ -22,12 +26,13 @@ namespace {
 
 constexpr int kBackKeyCode = 4;
 
-// A host that runs the library outside its package (the JVM test) names its folders in the environment.
-void applyEnvironmentFolders() {
+void applyEnvironment() {
     if (const char* writable = std::getenv("MIREVALE_WRITABLE"))
         engine::FileUtils::instance().setWritablePath(writable);
     if (const char* assets = std::getenv("MIREVALE_ASSETS"))
         engine::FileUtils::instance().addSearchPath(assets);
+    if (const char* echo = std::getenv("MIREVALE_LOG_ECHO"); echo && std::string(echo) == "1")
+        engine::setLogEcho(true);
 }
 
 std::string copyString(JNIEnv* env, jstring text) {
@@ -52,7 +57,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL RENDERER_NATIVE(nativeInit)(JNIEnv*, jclass, jint width, jint height) {
     if (!engine::Director::instance().hasOpenGLView())
-        applyEnvironmentFolders();
+        applyEnvironment();
     rendererStart(width, height);
 }
 

@@ -8,7 +8,7 @@
 #include "levels/LevelLayer.h"
 #include "levels/SceneForLevel.h"
 #include "shell/GameState.h"
-#include "tests/support/engine/EngineFixture.h"
+#include "tests/support/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +21,30 @@
 
 // A level scene running in a fresh engine and game state, with a player who taps objects where the
 // tap really reaches them and a clock counted in frames since the level took over.
-class LevelFixture : public enginetest::EngineFixture {
+class LevelFixture : public GameFixture {
 protected:
-    static constexpr std::array<int, 20> kHitOrder = {1, 11, 2, 12, 3, 13, 4, 14, 5, 15,
+    static constexpr std::array<int, 20> kHitOrder = {1, 11, 2, 12, 3, 13, 4, 14, 5,  15,
                                                       6, 16, 7, 17, 8, 18, 9, 19, 10, 20};
 
-    void SetUp() override {
-        EngineFixture::SetUp();
-        resetGameState();
-    }
-
-    // Runs level n as the first scene; time 0 is now.
+    // Runs level n: as the first scene (time 0 is now), or in place of the running one (its timers
+    // first tick in the frame of the switch).
     LevelLayer* start(int n) {
         std::unique_ptr<engine::Scene> scene = sceneForLevel(n);
         if (!scene) {
             ADD_FAILURE() << "no scene for level " << n;
             return nullptr;
         }
-        engine::Director::instance().runWithScene(std::move(scene));
-        m_frame = 0;
-        m_level = dynamic_cast<LevelLayer*>(engine::Director::instance().getRunningScene()->getChildren().front());
+        engine::Director& director = engine::Director::instance();
+        if (director.getRunningScene()) {
+            director.replaceScene(std::move(scene));
+            frames(1);
+            m_frame = 1;
+        } else {
+            director.runWithScene(std::move(scene));
+            m_frame = 0;
+        }
+        m_level =
+            dynamic_cast<LevelLayer*>(engine::Director::instance().getRunningScene()->getChildren().front());
         return m_level;
     }
 
@@ -55,6 +59,10 @@ protected:
         const int target = static_cast<int>(std::lround(seconds * 60.0));
         ASSERT_GE(target, m_frame) << "time runs forward only";
         step(target - m_frame);
+    }
+    void advanceToFrame(int frame) {
+        ASSERT_GE(frame, m_frame) << "time runs forward only";
+        step(frame - m_frame);
     }
     void ticks(int n) { step(60 * n); }
     int frameNow() const { return m_frame; }
@@ -141,6 +149,21 @@ protected:
 
     void pressPause() { tap(230, 90); }
     void pressHint() { tap(180, 30); }
+    // What the pause overlay's resume button does: hides the overlay, hands the level its number and
+    // resumes the director; the level's poll completes the handshake on the next frame.
+    void resumeLikeTheOverlay() {
+        for (engine::Node* overlay : childrenOf("Pausescreen")) {
+            overlay->setVisible(false);
+        }
+        levelcheck = level()->levelNumber();
+        engine::Director::instance().resume();
+    }
+    // A tap above the strip's line that hits nothing: costs 10 exactly when it reaches the level.
+    bool tapReachesTheLevel() {
+        const int before = score_temp;
+        tapAt(freePoint(700));
+        return score_temp == before - 10;
+    }
 
     std::string clockText() const {
         auto* clock = dynamic_cast<engine::Label*>(level()->getChildByTag(0));
@@ -174,8 +197,8 @@ protected:
     int effectsPlayed(const std::string& file) const {
         const std::string prefix = "audio effect \"" + file + "\" ";
         auto all = lines(engine::EffectKind::Effect);
-        return static_cast<int>(
-            std::count_if(all.begin(), all.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+        return static_cast<int>(std::count_if(all.begin(), all.end(),
+                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 
 private:

@@ -60,3 +60,7 @@ std::string GameFixture::mainActivityLine(const std::string& method) {
 std::string GameFixture::screenViewLine(const std::string& screenName) {
     return hostLine(host::kAnalyticsClass, "sendScreen", "(Ljava/lang/String;)V", screenName);
 }
+
+float GameFixture::bannerSqueeze(int percent) {
+    return static_cast<float>(static_cast<float>(percent) / 100 + 0.01);
+}

@@ -33,4 +33,7 @@ protected:
                                 const std::string& signature, const std::string& argument = "");
     static std::string mainActivityLine(const std::string& method);
     static std::string screenViewLine(const std::string& screenName);
+    // The vertical squeeze a banner report of `percent` gives with the banner at the bottom:
+    // percent / 100 in single precision, + 0.01 in double, rounded to a float (0.91 is not 0.91f).
+    static float bannerSqueeze(int percent);
 };

@@ -1,0 +1,53 @@
+#include "app/driver/GameSession.h"
+
+#include "app/driver/Options.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/jni/Jni.h"
+#include "engine/store/Store.h"
+#include "shell/DesktopHost.h"
+#include "shell/GameState.h"
+#include "shell/RendererStart.h"
+
+namespace {
+
+// Every engine singleton and the game's shared state back to a fresh process.
+void resetEverything() {
+    releaseGameApp();
+    engine::Director::resetInstance();
+    engine::AudioEngine::resetInstance();
+    engine::Jni::reset();
+    engine::HostRegistry::instance().clear();
+    engine::NotificationCenter::instance().reset();
+    engine::GLState::counts() = {};
+    engine::FileUtils::instance().reset();
+    engine::Store::resetInstance();
+    engine::GLView::shared().reset();
+    resetGameState();
+}
+
+} // namespace
+
+GameSession::GameSession(const Options& options) {
+    resetEverything();
+    engine::FileUtils& files = engine::FileUtils::instance();
+    for (const std::string& folder : options.assets)
+        files.addSearchPath(folder);
+    files.addSearchPath(options.placeholders.empty() ? Options::placeholderDir("") : options.placeholders);
+    if (!options.writable.empty())
+        files.setWritablePath(options.writable);
+    // The store reads its file from the writable folder, so it must start after the folder is set.
+    engine::Store::resetInstance();
+    registerDesktopHost(options.hostMissing);
+}
+
+GameSession::~GameSession() {
+    resetEverything();
+}
+
+void GameSession::launch(int width, int height) {
+    rendererStart(width, height);
+}

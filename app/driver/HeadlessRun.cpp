@@ -1,0 +1,53 @@
+#include "app/driver/HeadlessRun.h"
+
+#include "app/driver/GameSession.h"
+#include "app/driver/Options.h"
+#include "app/driver/ScriptRunner.h"
+#include "app/driver/Transcript.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// SDL's video subsystem on the dummy driver, for as long as the run lasts (pictures and fonts need no more).
+class DummyVideo {
+public:
+    DummyVideo() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        m_ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    ~DummyVideo() {
+        if (m_ready)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    DummyVideo(const DummyVideo&) = delete;
+    DummyVideo& operator=(const DummyVideo&) = delete;
+
+private:
+    bool m_ready = false;
+};
+
+} // namespace
+
+int runHeadless(const Options& options, std::istream& stdinScript, std::ostream& out, std::ostream& err) {
+    std::ifstream file;
+    std::istream* script = &stdinScript;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            err << "error: cannot read the script '" << options.script << "'" << std::endl;
+            return 1;
+        }
+        script = &file;
+    }
+    DummyVideo video;
+    Transcript transcript(out);
+    GameSession session(options);
+    session.launch(options.width, options.height);
+    ScriptRunner runner(transcript);
+    return runner.run(*script, err);
+}

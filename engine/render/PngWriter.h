@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A small PNG encoder for 8-bit RGBA pictures: one IDAT of rows filtered Up (the first row Sub),
+// deflated at a fast level. Built for screenshots, where speed matters more than the last bytes.
+class PngWriter {
+public:
+    // PNG bytes of width x height pixels (rows top first, 4 bytes a pixel); empty when the sizes are invalid.
+    static std::vector<std::uint8_t> encode(const std::uint8_t* rgba, int width, int height);
+    // Writes the PNG to a temporary file beside `path`, then renames it into place, so a reader never
+    // sees half a file. False (logged) when the pixels are missing or the file cannot be written.
+    static bool writeFile(const std::string& path, const std::uint8_t* rgba, std::size_t size, int width, int height);
+};
+
+} // namespace engine

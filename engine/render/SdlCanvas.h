@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/scene/Canvas.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// A Canvas over an SDL_Renderer (a window's or a software one). Keeps its own SDL_Texture copy of each
+// Texture it draws, by Texture::id(); copies not drawn for a while are dropped at endFrame().
+// Axis-aligned quads go through SDL_RenderCopy (the software renderer blits them); any other quad
+// goes through SDL_RenderGeometry.
+class SdlCanvas : public Canvas {
+public:
+    // The renderer is not owned and must outlive the canvas.
+    explicit SdlCanvas(SDL_Renderer* renderer);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Maps world points (design units, y up) to pixels of the renderer's current target (y down).
+    void setView(const Transform& worldToPixels) { m_view = worldToPixels; }
+    const Transform& view() const { return m_view; }
+    SDL_Renderer* renderer() const { return m_renderer; }
+
+    void drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world, Tint tint,
+                     BlendMode blend = BlendMode::Alpha) override;
+    void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
+
+    // Closes a frame: frees the copies of textures not drawn during the last kKeepFrames frames.
+    void endFrame();
+    // Texture copies held now.
+    std::size_t cachedTextureCount() const { return m_cache.size(); }
+
+    static constexpr std::uint64_t kKeepFrames = 30;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false; // every pixel has alpha 255: alpha blending can be a plain copy
+        std::uint64_t lastFrame = 0;
+    };
+    Entry* entryFor(const Texture& texture);
+    void prepare(const Entry& entry, Tint tint, BlendMode blend, bool allowCopy) const;
+    void copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Vec2 p1, bool flipX, bool flipY);
+    void flushGeometry(const Entry& entry, BlendMode blend);
+
+    SDL_Renderer* m_renderer;
+    Transform m_view;
+    std::unordered_map<std::uint64_t, Entry> m_cache;
+    std::uint64_t m_frame = 0;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#include "tests/support/game/GameFixture.h"
+
+#include "engine/base/Effects.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/Store.h"
+#include "shell/GameState.h"
+#include "shell/HostCallbacks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class HostCallbacksTest : public GameFixture {};
+
+TEST_F(HostCallbacksTest, ShareDoneOnlyLogs) {
+    HostCallbacks::saveShareCallback();
+    EXPECT_EQ(allLines(), std::vector<std::string>{"log Sharing Done"});
+}
+
+TEST_F(HostCallbacksTest, AdNoticesShowBoxesAndLeaveFlagAtLastNotice) {
+    HostCallbacks::isAdColonyAdAvailable();
+    EXPECT_TRUE(engine::Store::instance().getBool("isAdColonyAdAvailable", false));
+    HostCallbacks::AdColonyVideoShown();
+
+    std::vector<std::string> expected = {
+        "box AdColony ad Available | AdColony ad Available",
+        "store set isAdColonyAdAvailable true",
+        "store flush",
+        "box AdColony Video Compelte | AdColony Video Compelte",
+        "store set isAdColonyAdAvailable false",
+        "store flush",
+    };
+    EXPECT_EQ(allLines(), expected);
+    engine::Store::resetInstance();
+    EXPECT_FALSE(engine::Store::instance().getBool("isAdColonyAdAvailable", true));
+}
+
+TEST_F(HostCallbacksTest, CallbacksFromAnotherThreadTakeEffectOnlyAtNextFrame) {
+    launchApp();
+    frames(1);
+    clearEffects();
+
+    std::thread host([] {
+        HostCallbacks::postScaleMyView(std::string("90"));
+        HostCallbacks::postSaveShareCallback();
+        HostCallbacks::postIsAdColonyAdAvailable();
+        HostCallbacks::postAdColonyVideoShown();
+    });
+    host.join();
+
+    EXPECT_EQ(allLines(), std::vector<std::string>{});
+    EXPECT_EQ(ScalePixels, 100.0f);
+    EXPECT_EQ(engine::Store::instance().getFloat("Scale_Ratio"), 1.0f);
+
+    frames(1);
+    EXPECT_EQ(ScalePixels, 90.0f);
+    EXPECT_EQ(engine::Store::instance().getFloat("Scale_Ratio"), bannerSqueeze(90));
+    EXPECT_TRUE(hasLine("log 90 View Scale"));
+    EXPECT_TRUE(hasLine("log Sharing Done"));
+    EXPECT_TRUE(hasLine("box AdColony Video Compelte | AdColony Video Compelte"));
+    EXPECT_FALSE(engine::Store::instance().getBool("isAdColonyAdAvailable", true));
+    seconds(0.6);
+    EXPECT_EQ(running()->getScaleY(), bannerSqueeze(90));
+}
+
+TEST_F(HostCallbacksTest, CallbacksPostedWhileFramesRunAreEachHandledOnce) {
+    launchApp();
+    clearEffects();
+    constexpr int kCallbacks = 200;
+
+    std::thread host([] {
+        for (int i = 0; i < kCallbacks; ++i)
+            HostCallbacks::postSaveShareCallback();
+    });
+    for (int i = 0; i < 50; ++i)
+        frames(1);
+    host.join();
+    frames(1);
+
+    EXPECT_EQ(countLines("log Sharing Done"), kCallbacks);
+}
+
+} // namespace
