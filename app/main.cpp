@@ -18,7 +18,6 @@ int main(int argc, char** argv) {
         std::cout << Options::usage();
         return 0;
     }
-    options->placeholders = Options::placeholderDir(argc > 0 ? argv[0] : "");
     if (options->headless)
         return runHeadless(*options, std::cin, std::cout, std::cerr);
     return runWindow(*options, std::cout, std::cerr);

@@ -19,9 +19,9 @@ public:
     static std::unique_ptr<HelloWorld> create();
     const char* className() const override { return "HelloWorld"; }
 
-    // Tells the host the main screen shows, sends its screen view, lays out and sets the sound by sound_On_Off.
+    // Tells the host the main screen shows, sends the screen view, lays out, sets sound by sound_On_Off.
     bool init() override;
-    // A touch on the Start picture (edges included) hides the host's button, clicks and opens the page selection.
+    // A touch on Start (edges included) hides the host's button, clicks and opens the page selection.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;

@@ -35,6 +35,7 @@ void registerDesktopHost(bool missing) {
         if (missing)
             registry.remove(method.classPath, method.name, method.signature);
         else
-            registry.add(method.classPath, method.name, method.signature, [](const std::optional<std::string>&) {});
+            registry.add(method.classPath, method.name, method.signature,
+                         [](const std::optional<std::string>&) {});
     }
 }

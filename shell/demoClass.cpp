@@ -38,7 +38,8 @@ void demoClass::ShowFullScreenAd() {
 }
 
 void demoClass::Open_Share_Sheet() {
-    if (auto found = engine::Jni::findStaticMethod(host::kBridgeClass, "SaveImageAndroidJNI", "(Ljava/lang/String;)V"))
+    if (auto found =
+            engine::Jni::findStaticMethod(host::kBridgeClass, "SaveImageAndroidJNI", "(Ljava/lang/String;)V"))
         found->call("Image_Save.png");
 }
 

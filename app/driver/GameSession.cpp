@@ -36,7 +36,7 @@ GameSession::GameSession(const Options& options) {
     engine::FileUtils& files = engine::FileUtils::instance();
     for (const std::string& folder : options.assets)
         files.addSearchPath(folder);
-    files.addSearchPath(options.placeholders.empty() ? Options::placeholderDir("") : options.placeholders);
+    files.addSearchPath(Options::placeholderDir());
     if (!options.writable.empty())
         files.setWritablePath(options.writable);
     // The store reads its file from the writable folder, so it must start after the folder is set.

@@ -34,7 +34,8 @@ void MessageStrip::draw(SDL_Renderer* renderer, std::uint32_t now) {
         if (m_hasPending && m_font) {
             m_hasPending = false;
             dropTexture();
-            if (SDL_Surface* surface = TTF_RenderUTF8_Blended(m_font, m_pending.c_str(), {255, 255, 255, 255})) {
+            if (SDL_Surface* surface =
+                    TTF_RenderUTF8_Blended(m_font, m_pending.c_str(), {255, 255, 255, 255})) {
                 m_text = SDL_CreateTextureFromSurface(renderer, surface);
                 m_textRenderer = renderer;
                 m_textWidth = surface->w;

@@ -60,7 +60,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             if (!size)
                 return std::nullopt;
             if (!parseSize(*size, options.width, options.height)) {
-                error = "--size wants WIDTHxHEIGHT in whole pixels (1 to 16384), e.g. 1024x768, not '" + *size + "'";
+                error = "--size wants WIDTHxHEIGHT in whole pixels (1 to 16384), e.g. 1024x768, not '" +
+                        *size + "'";
                 return std::nullopt;
             }
         } else {
@@ -98,13 +99,14 @@ std::string Options::usage() {
            "  --help             this text\n";
 }
 
-std::string Options::placeholderDir(const std::string& programPath) {
+std::string Options::placeholderDir() {
     namespace fs = std::filesystem;
     std::error_code ignored;
     if (fs::is_directory(MIREVALE_ASSET_DIR, ignored))
         return MIREVALE_ASSET_DIR;
-    fs::path program = fs::weakly_canonical(programPath, ignored);
-    for (const fs::path& candidate : {program.parent_path() / "assets", program.parent_path().parent_path() / "assets"}) {
+    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+    for (const fs::path& candidate :
+         {program.parent_path() / "assets", program.parent_path().parent_path() / "assets"}) {
         if (fs::is_directory(candidate, ignored))
             return candidate.string();
     }

@@ -11,7 +11,6 @@ struct Options {
     std::string script;              // a file, or "-" for standard input; headless only
     std::vector<std::string> assets; // searched in this order, before the placeholder pack
     std::string writable;            // empty: the engine's default writable directory
-    std::string placeholders;        // the placeholder pack; empty: placeholderDir("")
     int width = 1024;
     int height = 768;
 
@@ -19,6 +18,7 @@ struct Options {
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
     // The --help text, several lines.
     static std::string usage();
-    // The folder of the placeholder pack: the build tree's, else an "assets" folder next to the program.
-    static std::string placeholderDir(const std::string& programPath);
+    // The folder of the placeholder pack: the build tree's, else an "assets" folder beside the program
+    // or beside its folder.
+    static std::string placeholderDir();
 };

@@ -61,8 +61,8 @@ void appendNode(std::string& out, const engine::Node& node) {
     field(out, "size", json::pair(size.width, size.height));
     const engine::Rect box = node.boundingBox();
     field(out, "bbox",
-          "[" + json::number(box.origin.x) + "," + json::number(box.origin.y) + "," + json::number(box.size.width) +
-              "," + json::number(box.size.height) + "]");
+          "[" + json::number(box.origin.x) + "," + json::number(box.origin.y) + "," +
+              json::number(box.size.width) + "," + json::number(box.size.height) + "]");
     field(out, "visible", json::boolean(node.isVisible()));
     field(out, "opacity", std::to_string(node.getOpacity()));
     typeFields(out, node);

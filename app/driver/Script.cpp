@@ -97,7 +97,10 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
         if (!parseNumber(w[1], command.x) || !parseNumber(w[2], command.y) || !std::isfinite(command.x) ||
             !std::isfinite(command.y))
             return fail("'" + name + "' wants two numbers X Y, not '" + w[1] + " " + w[2] + "'");
-        command.kind = name == "down" ? Kind::Down : name == "move" ? Kind::Move : name == "up" ? Kind::Up : Kind::Tap;
+        command.kind = name == "down"   ? Kind::Down
+                       : name == "move" ? Kind::Move
+                       : name == "up"   ? Kind::Up
+                                        : Kind::Tap;
         return command;
     }
     if (name == "back" || name == "background" || name == "foreground" || name == "dump" || name == "state" ||
@@ -115,8 +118,9 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
     if (name == "host") {
         command.kind = Kind::Host;
         if (w.size() < 2)
-            return fail("'host' wants a callback: ScaleMyView TEXT, saveShareCallback, isAdColonyAdAvailable or "
-                        "AdColonyVideoShown");
+            return fail(
+                "'host' wants a callback: ScaleMyView TEXT, saveShareCallback, isAdColonyAdAvailable or "
+                "AdColonyVideoShown");
         command.text = w[1];
         if (command.text == "ScaleMyView") {
             command.argument = restAfterWords(text, 2);

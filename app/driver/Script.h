@@ -5,20 +5,20 @@
 // One line of a headless script, parsed.
 struct ScriptCommand {
     enum class Kind {
-        Frames,     // count
-        Down,       // x, y (design point, origin bottom left)
-        Move,       // x, y
-        Up,         // x, y
-        Tap,        // x, y: down, then up at once
+        Frames, // count
+        Down,   // x, y (design point, origin bottom left)
+        Move,   // x, y
+        Up,     // x, y
+        Tap,    // x, y: down, then up at once
         Back,
         Background,
         Foreground,
-        Host,       // text: the callback's name; argument: ScaleMyView's percent text
-        Level,      // count: the level number
+        Host,  // text: the callback's name; argument: ScaleMyView's percent text
+        Level, // count: the level number
         Dump,
         State,
         Store,
-        Shot,       // text: the PNG file
+        Shot, // text: the PNG file
     };
     Kind kind = Kind::Frames;
     int count = 0;
@@ -27,7 +27,8 @@ struct ScriptCommand {
     std::string argument;
 };
 
-// The script language: one command a line; `#` at the start of a word begins a comment; blank lines do nothing.
+// The script language: one command a line; `#` at the start of a word begins a comment; blank lines do
+// nothing.
 class Script {
 public:
     Script() = delete;

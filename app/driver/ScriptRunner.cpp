@@ -120,7 +120,8 @@ bool ScriptRunner::shot(const std::string& file, std::string& error) {
         return false;
     }
     const engine::Size frame = engine::GLView::shared().getFrameSize();
-    engine::RenderTarget target(static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)));
+    engine::RenderTarget target(static_cast<int>(std::lround(frame.width)),
+                                static_cast<int>(std::lround(frame.height)));
     target.clear(0, 0, 0, 255);
     target.draw(*scene);
     if (!target.readPixels().savePng(file)) {

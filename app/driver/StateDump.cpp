@@ -4,7 +4,9 @@
 #include "shell/GameState.h"
 
 std::string gameStateJson() {
-    auto integer = [](const char* name, int value) { return json::quote(name) + ":" + std::to_string(value); };
+    auto integer = [](const char* name, int value) {
+        return json::quote(name) + ":" + std::to_string(value);
+    };
     return "{" + integer("sound_On_Off", sound_On_Off) + "," + integer("hint", hint) + "," +
            integer("score_temp", score_temp) + "," + integer("score", score) + "," +
            integer("pausecheck", pausecheck) + "," + integer("levelcheck", levelcheck) + "," +

@@ -69,6 +69,12 @@ void WindowInput::handleKey(const SDL_KeyboardEvent& event) {
     } else if (const char* percent = bannerPercentFor(key)) {
         // As the host sends it: queued, it takes effect at the start of the next frame.
         HostCallbacks::postScaleMyView(percent);
+    } else if (key == SDLK_a) {
+        HostCallbacks::postIsAdColonyAdAvailable();
+    } else if (key == SDLK_v) {
+        HostCallbacks::postAdColonyVideoShown();
+    } else if (key == SDLK_s) {
+        HostCallbacks::postSaveShareCallback();
     }
 }
 
@@ -77,7 +83,8 @@ void WindowInput::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         // Exact fit: the design space stays 1024 x 768 and stretches over the new frame.
         if (event.data1 > 0 && event.data2 > 0)
-            engine::GLView::shared().setFrameSize(static_cast<float>(event.data1), static_cast<float>(event.data2));
+            engine::GLView::shared().setFrameSize(static_cast<float>(event.data1),
+                                                  static_cast<float>(event.data2));
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -3,8 +3,8 @@
 
 // The window's events as the host's input: the left mouse button is touch 0 (press, drag, release) in view
 // coordinates, Escape and Backspace the back key, keys 1 to 9 and 0 the banner-room callback with 10 to 90
-// and 100, minimising or losing focus the background hook and coming back the foreground hook, and a
-// resize the new frame size.
+// and 100, A, V and S the host's ad-available, ad-video-shown and share-done callbacks, minimising or losing
+// focus the background hook and coming back the foreground hook, and a resize the new frame size.
 class WindowInput {
 public:
     // Acts on one event; false when it asks the program to quit.

@@ -14,6 +14,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -45,15 +47,60 @@ private:
     bool m_ready;
 };
 
-void reportNoDisplay(std::ostream& err) {
-    err << "mirevale: no display to open a window on (" << SDL_GetError()
+void reportNoDisplay(std::ostream& err, const char* why) {
+    err << "mirevale: no display to open a window on (" << why
         << "); run without one: mirevale --headless --script FILE" << std::endl;
 }
 
+// SDL falls back to a driver that shows nothing when there is no display; only a user who names one
+// (SDL_VIDEODRIVER) gets it.
+bool isInvisibleFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::getenv("SDL_VIDEODRIVER"))
+        return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+    if (SDL_Renderer* renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
         return renderer;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The frame loop, until the window is closed: input, the frames owed by the clock, drawing, presenting.
+void playFrames(SDL_Renderer* renderer) {
+    engine::NodeRenderer nodes(renderer);
+    MessageStrip strip;
+    WindowInput input;
+    engine::Director& director = engine::Director::instance();
+    const double frame = director.getAnimationInterval();
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    double owed = 0;
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        while (running && SDL_PollEvent(&event))
+            running = input.handle(event);
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        owed += static_cast<double>(now - last) * tick;
+        last = now;
+        for (int steps = 0; owed >= frame && steps < kMostFramesPerLoop; ++steps) {
+            director.step();
+            owed -= frame;
+        }
+        if (owed >= frame)
+            owed = 0;
+        if (engine::Scene* scene = director.getRunningScene())
+            nodes.drawFrame(*scene, {0, 0, 0, 255});
+        strip.draw(renderer, SDL_GetTicks());
+        SDL_RenderPresent(renderer);
+        // Without vsync the present returns at once: sleep off what is left of the frame.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
+        if (owed + spent < frame)
+            SDL_Delay(static_cast<std::uint32_t>((frame - owed - spent) * 1000));
+    }
 }
 
 } // namespace
@@ -61,14 +108,18 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
     Video video;
     if (!video.ready()) {
-        reportNoDisplay(err);
+        reportNoDisplay(err, SDL_GetError());
         return 1;
     }
-    std::unique_ptr<SDL_Window, WindowDeleter> window(
-        SDL_CreateWindow("Mirevale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                         SDL_WINDOW_RESIZABLE));
+    if (isInvisibleFallback()) {
+        reportNoDisplay(err, "only SDL's invisible video driver is available");
+        return 1;
+    }
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow("Mirevale", SDL_WINDOWPOS_CENTERED,
+                                                                       SDL_WINDOWPOS_CENTERED, options.width,
+                                                                       options.height, SDL_WINDOW_RESIZABLE));
     if (!window) {
-        reportNoDisplay(err);
+        reportNoDisplay(err, SDL_GetError());
         return 1;
     }
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(createRenderer(window.get()));
@@ -86,41 +137,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
     SDL_GetWindowSize(window.get(), &width, &height);
     session.launch(width, height);
 
-    {
-        engine::NodeRenderer nodes(renderer.get());
-        MessageStrip strip;
-        WindowInput input;
-        engine::Director& director = engine::Director::instance();
-        const double frame = director.getAnimationInterval();
-        const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-        std::uint64_t last = SDL_GetPerformanceCounter();
-        double owed = 0;
-        bool running = true;
-        while (running) {
-            SDL_Event event;
-            while (running && SDL_PollEvent(&event))
-                running = input.handle(event);
-            const std::uint64_t now = SDL_GetPerformanceCounter();
-            owed += static_cast<double>(now - last) * tick;
-            last = now;
-            int steps = 0;
-            while (owed >= frame && steps < kMostFramesPerLoop) {
-                director.step();
-                owed -= frame;
-                ++steps;
-            }
-            if (owed >= frame)
-                owed = 0;
-            if (engine::Scene* scene = director.getRunningScene())
-                nodes.drawFrame(*scene, {0, 0, 0, 255});
-            strip.draw(renderer.get(), SDL_GetTicks());
-            SDL_RenderPresent(renderer.get());
-            // Without vsync the present returns at once: sleep off what is left of the frame.
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
-            if (owed + spent < frame)
-                SDL_Delay(static_cast<std::uint32_t>((frame - owed - spent) * 1000));
-        }
-    }
+    playFrames(renderer.get());
     engine::setLogEcho(false);
     return 0;
 }

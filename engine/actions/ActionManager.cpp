@@ -92,7 +92,8 @@ void ActionManager::compact() {
 std::size_t ActionManager::size() const {
     std::size_t count = 0;
     for (const auto* list : {&m_entries, &m_pending})
-        count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const Entry& e) { return !e.removed; }));
+        count += static_cast<std::size_t>(
+            std::count_if(list->begin(), list->end(), [](const Entry& e) { return !e.removed; }));
     return count;
 }
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 Animate::Animate(Animation animation)
-    : ActionInterval(static_cast<float>(animation.frames.size()) * animation.delay), m_animation(std::move(animation)) {}
+    : ActionInterval(static_cast<float>(animation.frames.size()) * animation.delay),
+      m_animation(std::move(animation)) {}
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -21,7 +22,8 @@ void Animate::update(float t) {
     if (!sprite || count == 0)
         return;
     // Frame i shows from i * delay on; the slack keeps float sums from showing a frame one step late.
-    const int index = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count) + 1e-4f)), 0, count - 1);
+    const int index =
+        std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count) + 1e-4f)), 0, count - 1);
     if (index == m_shown)
         return;
     m_shown = index;

@@ -12,7 +12,7 @@ void MoveTo::startWithTarget(Node* target) {
 void MoveTo::update(float t) {
     if (!m_target)
         return;
-    if (t >= 1.0f)
+    if (t == 1.0f)
         m_target->setPosition(m_to);
     else
         m_target->setPosition(m_from + (m_to - m_from) * t);

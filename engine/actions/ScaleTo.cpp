@@ -13,7 +13,7 @@ void ScaleTo::startWithTarget(Node* target) {
 void ScaleTo::update(float t) {
     if (!m_target)
         return;
-    if (t >= 1.0f)
+    if (t == 1.0f)
         m_target->setScale(m_toX, m_toY);
     else
         m_target->setScale(m_fromX + (m_toX - m_fromX) * t, m_fromY + (m_toY - m_fromY) * t);

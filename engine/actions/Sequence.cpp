@@ -7,7 +7,8 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<ActionInterval>> withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
+std::vector<std::unique_ptr<ActionInterval>>
+withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
     std::erase(actions, nullptr);
     return actions;
 }
@@ -56,9 +57,10 @@ void Sequence::update(float t) {
         }
         const float start = m_current == 0 ? 0.0f : m_ends[m_current - 1];
         const float duration = action.getDuration();
+        // The last part may pass 1 when the whole sequence is eased with an overshoot.
         float local = 1.0f;
-        if (t < 1.0f && duration > 0)
-            local = std::clamp((time - start) / duration, 0.0f, 1.0f);
+        if (t != 1.0f && duration > 0)
+            local = std::max(0.0f, (time - start) / duration);
         action.update(local);
         return;
     }

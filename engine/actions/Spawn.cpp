@@ -7,7 +7,8 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<ActionInterval>> withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
+std::vector<std::unique_ptr<ActionInterval>>
+withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
     std::erase(actions, nullptr);
     return actions;
 }
@@ -37,11 +38,13 @@ void Spawn::update(float t) {
             continue;
         ActionInterval& action = *m_actions[i];
         const float duration = action.getDuration();
+        // The longest part follows t as it is (an eased spawn may overshoot); shorter ones stop at their end.
+        const bool longest = duration >= getDuration();
         float local = 1.0f;
-        if (t < 1.0f && duration > 0)
-            local = std::min(1.0f, time / duration);
+        if (t != 1.0f && duration > 0)
+            local = longest ? t : std::min(1.0f, time / duration);
         action.update(local);
-        if (local >= 1.0f)
+        if (t == 1.0f || (!longest && local >= 1.0f))
             m_finished[i] = 1;
     }
 }

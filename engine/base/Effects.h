@@ -36,8 +36,8 @@ struct EffectRecord {
     bool missing = false;
     std::string file; // audio
     bool loop = false;
-    unsigned id = 0;   // audio effect id
-    float value = 0;   // volumes
+    unsigned id = 0; // audio effect id
+    float value = 0; // volumes
 
     // The transcript line of this effect, e.g. `host com/x/y showMore ()V` or `audio effect "Hint.mp3" 3`.
     std::string line() const;
@@ -63,7 +63,7 @@ public:
 // An observer that keeps every record; the tests' and the scripted driver's view of the outside.
 class EffectRecorder : public EffectObserver {
 public:
-    EffectRecorder();  // registers itself
+    EffectRecorder();           // registers itself
     ~EffectRecorder() override; // unregisters itself
     EffectRecorder(const EffectRecorder&) = delete;
     EffectRecorder& operator=(const EffectRecorder&) = delete;

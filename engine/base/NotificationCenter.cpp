@@ -33,7 +33,8 @@ void NotificationCenter::postNotification(const std::string& name) {
             ids.push_back(entry.id);
     }
     for (int id : ids) {
-        auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+        auto it =
+            std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
         if (it == m_entries.end() || !it->callback)
             continue;
         // A copy: the observer may remove itself while it runs.

@@ -59,7 +59,8 @@ Director::~Director() {
 
 void Director::teardown() {
     m_tornDown = true;
-    // Exit handlers and destructors are game code and may post, replace or drop more; go on until all is gone.
+    // Exit handlers and destructors are game code and may post, replace or drop more; go on until all is
+    // gone.
     for (int round = 0; round < 8; ++round) {
         if (m_running && m_running->isRunning())
             m_running->onExit();

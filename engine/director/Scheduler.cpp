@@ -109,7 +109,8 @@ void Scheduler::compact() {
 std::size_t Scheduler::size() const {
     std::size_t live = 0;
     for (const auto* list : {&m_entries, &m_pending})
-        live += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const Entry& e) { return !e.removed; }));
+        live += static_cast<std::size_t>(
+            std::count_if(list->begin(), list->end(), [](const Entry& e) { return !e.removed; }));
     return live;
 }
 

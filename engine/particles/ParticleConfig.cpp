@@ -22,7 +22,8 @@ ColorF colorOf(const PlistDictionary& plist, const std::string& prefix) {
 
 } // namespace
 
-bool ParticleConfig::fromDictionary(const PlistDictionary& plist, ParticleConfig& config, std::string& error) {
+bool ParticleConfig::fromDictionary(const PlistDictionary& plist, ParticleConfig& config,
+                                    std::string& error) {
     if (plist.has("frames") || plist.has("metadata")) {
         error = "a sprite sheet, not a particle description";
         return false;
@@ -39,7 +40,8 @@ bool ParticleConfig::fromDictionary(const PlistDictionary& plist, ParticleConfig
     c.mode = std::lround(plist.number("emitterType")) == 1 ? Mode::Radius : Mode::Gravity;
     c.angle = number("angle");
     c.angleVariance = number("angleVariance");
-    c.positionVariance = {std::fabs(number("sourcePositionVariancex")), std::fabs(number("sourcePositionVariancey"))};
+    c.positionVariance = {std::fabs(number("sourcePositionVariancex")),
+                          std::fabs(number("sourcePositionVariancey"))};
     c.lifespan = number("particleLifespan");
     c.lifespanVariance = number("particleLifespanVariance");
     c.startSize = number("startParticleSize");

@@ -16,7 +16,8 @@ struct ColorF {
     float a = 0;
 };
 
-// The settings of a particle description file. A value with a variance V is drawn as value + V * r, r in [-1, 1].
+// The settings of a particle description file. A value with a variance V is drawn as value + V * r, r in [-1,
+// 1].
 struct ParticleConfig {
     enum class Mode { Gravity, Radius };
 

@@ -7,7 +7,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureCache.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -36,7 +36,10 @@ int base64Value(char c) {
 }
 
 std::shared_ptr<Texture> embeddedTexture(const ParticleConfig& config, const std::string& plistName) {
-    const std::vector<std::uint8_t> bytes = ParticleTexture::inflate(ParticleTexture::decodeBase64(config.textureImageData));
+    const std::vector<std::uint8_t> decoded = ParticleTexture::decodeBase64(config.textureImageData);
+    std::vector<std::uint8_t> bytes = ParticleTexture::inflate(decoded);
+    if (bytes.empty())
+        bytes = decoded; // a few tools embed the picture without the gzip layer
     std::shared_ptr<Texture> texture;
     if (!bytes.empty())
         texture = Texture::loadMemory(bytes.data(), bytes.size(), plistName);

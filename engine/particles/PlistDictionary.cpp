@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 
-// Lenient number: "770", "770.0", " 1e2 " read as numbers; anything else (a "__maxRadius__" placeholder) as 0.
+// Lenient number: "770", "770.0", " 1e2 " read as numbers; anything else (a "__maxRadius__" placeholder) as
+// 0.
 double parseNumber(const char* text) {
     char* end = nullptr;
     const double value = std::strtod(text, &end);

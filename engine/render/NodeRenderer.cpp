@@ -98,7 +98,8 @@ bool NodeRenderer::drawSqueezed(Node& root, const Transform& rootWorld, SDL_Colo
     if (!m_scratch || m_scratchWidth != width || m_scratchHeight != height) {
         if (m_scratch)
             SDL_DestroyTexture(m_scratch);
-        m_scratch = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        m_scratch =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!m_scratch) {
             m_scratchFailed = true;
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/SdlCanvas.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 namespace engine {
 

@@ -101,7 +101,8 @@ std::vector<std::uint8_t> PngWriter::encode(const std::uint8_t* rgba, int width,
     return out;
 }
 
-bool PngWriter::writeFile(const std::string& path, const std::uint8_t* rgba, std::size_t size, int width, int height) {
+bool PngWriter::writeFile(const std::string& path, const std::uint8_t* rgba, std::size_t size, int width,
+                          int height) {
     if (width <= 0 || height <= 0 || size < static_cast<std::size_t>(width) * height * 4) {
         log("cannot write PNG %s: no picture of %d x %d", path.c_str(), width, height);
         return false;

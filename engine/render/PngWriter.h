@@ -14,7 +14,8 @@ public:
     static std::vector<std::uint8_t> encode(const std::uint8_t* rgba, int width, int height);
     // Writes the PNG to a temporary file beside `path`, then renames it into place, so a reader never
     // sees half a file. False (logged) when the pixels are missing or the file cannot be written.
-    static bool writeFile(const std::string& path, const std::uint8_t* rgba, std::size_t size, int width, int height);
+    static bool writeFile(const std::string& path, const std::uint8_t* rgba, std::size_t size, int width,
+                          int height);
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/NodeRenderer.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 namespace engine {
 
@@ -60,6 +60,7 @@ void RenderTarget::draw(Node& root) {
     else
         m_impl->nodes->draw(root);
     m_impl->onlyBackground = false;
+    SDL_RenderFlush(m_impl->renderer); // the surface holds the picture when draw returns
 }
 
 Image RenderTarget::readPixels() const {

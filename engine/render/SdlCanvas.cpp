@@ -19,7 +19,8 @@ bool isOpaque(SDL_Surface* surface) {
         return false;
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             if ((row[x] >> 24) != 0xff) {
                 opaque = false;
@@ -84,7 +85,8 @@ void SdlCanvas::prepare(const Entry& entry, Tint tint, BlendMode blend, bool all
     SDL_SetTextureBlendMode(entry.texture, mode);
 }
 
-void SdlCanvas::copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Vec2 p1, bool flipX, bool flipY) {
+void SdlCanvas::copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Vec2 p1, bool flipX,
+                         bool flipY) {
     const int x0 = toPixel(std::min(p0.x, p1.x));
     const int x1 = toPixel(std::max(p0.x, p1.x));
     const int y0 = toPixel(std::min(p0.y, p1.y));
@@ -122,7 +124,8 @@ void SdlCanvas::copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Ve
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(m_renderer, entry.texture, &src, &dst);
     else
-        SDL_RenderCopyEx(m_renderer, entry.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(m_renderer, entry.texture, &src, &dst, 0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world,
@@ -142,7 +145,7 @@ void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, Size des
         const Vec2 p1 = m.apply({destSize.width, destSize.height});
         prepare(*entry, tint, blend, true);
         // Node space is y up, pixels are y down: a picture stands upright when p1 lies above p0.
-        copyRect(*entry, src, p0, p1, p1.x < p0.x, p1.y > p0.y);
+        copyRect(*entry, src, p0, p1, p1.x<p0.x, p1.y> p0.y);
         return;
     }
     const float tw = static_cast<float>(texture.width());
@@ -152,7 +155,8 @@ void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, Size des
     const float v0 = source.minY() / th;
     const float v1 = source.maxY() / th;
     const SDL_Color color{tint.color.r, tint.color.g, tint.color.b, tint.opacity};
-    const Vec2 corners[4] = {{0, 0}, {destSize.width, 0}, {destSize.width, destSize.height}, {0, destSize.height}};
+    const Vec2 corners[4] = {
+        {0, 0}, {destSize.width, 0}, {destSize.width, destSize.height}, {0, destSize.height}};
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     const int base = static_cast<int>(m_vertices.size());
     for (int i = 0; i < 4; ++i) {
@@ -179,11 +183,12 @@ void SdlCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_t
         Vec2 p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = m_view.apply(quad.corners[i]);
-        const bool aligned = near(p[0].y, p[1].y) && near(p[1].x, p[2].x) && near(p[2].y, p[3].y) && near(p[3].x, p[0].x);
+        const bool aligned =
+            near(p[0].y, p[1].y) && near(p[1].x, p[2].x) && near(p[2].y, p[3].y) && near(p[3].x, p[0].x);
         if (aligned) {
             flushGeometry(*entry, blend);
             prepare(*entry, quad.tint, blend, true);
-            copyRect(*entry, whole, p[0], p[2], p[2].x < p[0].x, p[2].y > p[0].y);
+            copyRect(*entry, whole, p[0], p[2], p[2].x<p[0].x, p[2].y> p[0].y);
             continue;
         }
         const SDL_Color color{quad.tint.color.r, quad.tint.color.g, quad.tint.color.b, quad.tint.opacity};

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Canvas.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <unordered_map>
@@ -26,8 +26,8 @@ public:
     const Transform& view() const { return m_view; }
     SDL_Renderer* renderer() const { return m_renderer; }
 
-    void drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world, Tint tint,
-                     BlendMode blend = BlendMode::Alpha) override;
+    void drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world,
+                     Tint tint, BlendMode blend = BlendMode::Alpha) override;
     void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
 
     // Closes a frame: frees the copies of textures not drawn during the last kKeepFrames frames.

@@ -103,7 +103,8 @@ bool Node::isVisibleInTree() const {
 
 Transform Node::nodeToParentTransform() const {
     const Vec2 anchor = getAnchorPointInPoints();
-    // T(origin) * S(sx, sy) * T(-anchor), where the origin is the position, plus the anchor when it is ignored.
+    // T(origin) * S(sx, sy) * T(-anchor), where the origin is the position, plus the anchor when it is
+    // ignored.
     const float originX = m_position.x + (m_ignoreAnchor ? anchor.x : 0);
     const float originY = m_position.y + (m_ignoreAnchor ? anchor.y : 0);
     return {m_scaleX, 0, 0, m_scaleY, originX - m_scaleX * anchor.x, originY - m_scaleY * anchor.y};
@@ -148,7 +149,8 @@ void Node::scheduleOnce(const std::string& key, std::function<void(float)> fn, f
 }
 
 void Node::scheduleUpdate() {
-    schedule(kUpdateKey, [this](float dt) { update(dt); }, 0);
+    schedule(
+        kUpdateKey, [this](float dt) { update(dt); }, 0);
 }
 
 void Node::unscheduleUpdate() {

@@ -1,5 +1,7 @@
 #include "tests/levels/LevelFixture.h"
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +22,10 @@ const RatingCase kRatingCases[] = {
     {"NoneLeft", 1, 10680, 7, 3, 0},
     {"BelowZeroAfterTheTimeOut", 4, 10730, 0, 3, 0},
 };
+
+void PrintTo(const RatingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 } // namespace
 

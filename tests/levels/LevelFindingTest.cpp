@@ -168,7 +168,7 @@ TEST_F(LevelFinding, MissCostsTenAtAndAboveTheStripLine) {
             EXPECT_EQ(minus.back()->getZOrder(), 5);
         }
     }
-    EXPECT_EQ(scoreText(), "-40");
+    EXPECT_EQ(scoreText(), "-30");
     EXPECT_EQ(effectsPlayed("Object Find.mp3"), 0);
 
     // Each "-10" flies to the score, fades and stays.

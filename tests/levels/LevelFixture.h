@@ -182,11 +182,12 @@ protected:
         }
         return found;
     }
+    // Labels the level added during play (the score label aside) that read `text`.
     std::vector<engine::Label*> labelsReading(const std::string& text) const {
         std::vector<engine::Label*> found;
         for (engine::Node* child : childrenOf("Label")) {
             auto* label = static_cast<engine::Label*>(child);
-            if (label->getString() == text) {
+            if (label->getString() == text && label != level()->scoreLabel()) {
                 found.push_back(label);
             }
         }

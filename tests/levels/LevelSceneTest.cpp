@@ -2,7 +2,6 @@
 #include "levels/HiddenLevels.h"
 #include "tests/levels/LevelFixture.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 

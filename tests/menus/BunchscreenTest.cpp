@@ -4,6 +4,7 @@
 #include "tests/menus/ScreenFixture.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,10 @@ struct OverlapCase {
     int subPageAfter;
     const char* opens;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BunchscreenOverlapTest : public BunchscreenTest, public ::testing::WithParamInterface<OverlapCase> {};
 

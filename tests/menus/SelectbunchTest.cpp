@@ -2,6 +2,7 @@
 
 #include "tests/menus/ScreenFixture.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,10 @@ struct OverlapCase {
     engine::Vec2 last;
     const char* opens;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SelectbunchOverlapTest : public SelectbunchTest, public ::testing::WithParamInterface<OverlapCase> {};
 

@@ -2,6 +2,7 @@
 
 #include "tests/menus/ScreenFixture.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +34,10 @@ struct BeneathCase {
     int clicks;
     bool sameLevel;
 };
+
+void PrintTo(const BeneathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BeneathTest : public GameoverTest, public ::testing::WithParamInterface<BeneathCase> {};
 

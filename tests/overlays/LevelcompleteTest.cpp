@@ -4,6 +4,7 @@
 #include "tests/menus/ScreenFixture.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct StarCase {
     int lastFind;      // level frame of the last find of the rated level
     int expectedStars; // shown from the left
 };
+
+void PrintTo(const StarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StarTest : public LevelcompleteTest, public ::testing::WithParamInterface<StarCase> {};
 
@@ -131,6 +136,10 @@ struct LastOfPageCase {
     int nextcheck;  // by hand
     bool nextShown;
 };
+
+void PrintTo(const LastOfPageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoNextTest : public LevelcompleteTest, public ::testing::WithParamInterface<LastOfPageCase> {};
 

@@ -1,5 +1,6 @@
 #include "tests/menus/ScreenFixture.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,10 @@ struct ReplayCase {
     engine::Vec2 button;
     const char* scoreBefore;
 };
+
+void PrintTo(const ReplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReplayTest : public ScreenFixture, public ::testing::WithParamInterface<ReplayCase> {};
 

@@ -1,6 +1,7 @@
 #include "tests/menus/ScreenFixture.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -17,6 +18,10 @@ struct WayOut {
     const char* sound; // "" for none
     int runningScore;  // what the next level shows: 40 on entry, 50 after a few taps, 240 after all twenty
 };
+
+void PrintTo(const WayOut& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WaysOutTest : public ScreenFixture, public ::testing::WithParamInterface<WayOut> {
 protected:
@@ -90,6 +95,10 @@ struct OutOfRange {
     engine::Vec2 button;
     int pausecheck;
 };
+
+void PrintTo(const OutOfRange& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutOfRangeTest : public ScreenFixture, public ::testing::WithParamInterface<OutOfRange> {};
 

@@ -72,8 +72,8 @@ TEST_P(BannerReportTest, ReportSqueezesRunningSceneAndStoresIt) {
         EXPECT_EQ(running()->getScaleY(), 1.0f);
         return;
     }
-    EXPECT_EQ(storeLines(),
-              (std::vector<std::string>{std::string("store set Scale_Ratio ") + c.storedText, "store flush"}));
+    EXPECT_EQ(storeLines(), (std::vector<std::string>{std::string("store set Scale_Ratio ") + c.storedText,
+                                                      "store flush"}));
     EXPECT_EQ(engine::Store::instance().getFloat("Scale_Ratio"), squeeze);
     EXPECT_EQ(running()->getScaleY(), 1.0f); // the action steps from the next frame on
     seconds(0.25);
@@ -88,27 +88,53 @@ TEST_P(BannerReportTest, ReportSqueezesRunningSceneAndStoresIt) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, BannerReportTest,
     ::testing::Values(
-        ReportCase{"99", 99, false, {"log Scale :e 99.000000", "log Scale : 1.000000", "log 99 View Scale"}, nullptr},
-        ReportCase{"100", 100, false,
-                   {"log Scale :e 100.000000", "log Scale : 1.010000", "log Scale : 1.010000", "log 100 View Scale"},
-                   "1.01"},
-        ReportCase{"90", 90, false,
-                   {"log Scale :e 90.000000", "log Scale : 0.910000", "log Scale : 0.910000", "log 90 View Scale"},
-                   "0.91"},
-        ReportCase{"90", 90, true, {"log Scale : 0.910000", "log Scale : 0.910000", "log 90 View Scale"}, "0.91"},
-        ReportCase{"abc", 0, false,
-                   {"log Scale :e 0.000000", "log Scale : 0.010000", "log Scale : 0.010000", "log 0 View Scale"},
-                   "0.01"},
-        ReportCase{" 42px", 42, false,
-                   {"log Scale :e 42.000000", "log Scale : 0.430000", "log Scale : 0.430000", "log 42 View Scale"},
-                   "0.43"},
-        ReportCase{"-1", -1, false,
-                   {"log Scale :e -1.000000", "log Scale : 0.000000", "log Scale : 0.000000", "log -1 View Scale"},
-                   "2.23517e-10"},
-        ReportCase{"-50", -50, false,
-                   {"log Scale :e -50.000000", "log Scale : 0.490000", "log Scale : 0.490000", "log -50 View Scale"},
-                   "0.49"},
-        ReportCase{"-50", -50, true, {"log Scale : -0.490000", "log Scale : -0.490000", "log -50 View Scale"},
+        ReportCase{"99",
+                   99,
+                   false,
+                   {"log Scale :e 99.000000", "log Scale : 1.000000", "log 99 View Scale"},
+                   nullptr},
+        ReportCase{
+            "100",
+            100,
+            false,
+            {"log Scale :e 100.000000", "log Scale : 1.010000", "log Scale : 1.010000", "log 100 View Scale"},
+            "1.01"},
+        ReportCase{
+            "90",
+            90,
+            false,
+            {"log Scale :e 90.000000", "log Scale : 0.910000", "log Scale : 0.910000", "log 90 View Scale"},
+            "0.91"},
+        ReportCase{
+            "90", 90, true, {"log Scale : 0.910000", "log Scale : 0.910000", "log 90 View Scale"}, "0.91"},
+        ReportCase{
+            "abc",
+            0,
+            false,
+            {"log Scale :e 0.000000", "log Scale : 0.010000", "log Scale : 0.010000", "log 0 View Scale"},
+            "0.01"},
+        ReportCase{
+            " 42px",
+            42,
+            false,
+            {"log Scale :e 42.000000", "log Scale : 0.430000", "log Scale : 0.430000", "log 42 View Scale"},
+            "0.43"},
+        ReportCase{
+            "-1",
+            -1,
+            false,
+            {"log Scale :e -1.000000", "log Scale : 0.000000", "log Scale : 0.000000", "log -1 View Scale"},
+            "2.23517e-10"},
+        ReportCase{
+            "-50",
+            -50,
+            false,
+            {"log Scale :e -50.000000", "log Scale : 0.490000", "log Scale : 0.490000", "log -50 View Scale"},
+            "0.49"},
+        ReportCase{"-50",
+                   -50,
+                   true,
+                   {"log Scale : -0.490000", "log Scale : -0.490000", "log -50 View Scale"},
                    "-0.49"}));
 
 TEST_F(BannerRoomTest, SecondEqualReportOnlyReanchorsAndLogs) {
@@ -170,8 +196,8 @@ TEST_F(BannerRoomTest, SceneReplacedMidSqueezeIsResetAndIncomingTakesStoredSquee
 
 struct EdgeCase {
     bool gravityBottom;
-    float fixedY;  // the edge that stays in place, in world coordinates
-    float movedY;  // where the opposite edge ends up
+    float fixedY; // the edge that stays in place, in world coordinates
+    float movedY; // where the opposite edge ends up
 };
 
 class BannerEdgeTest : public BannerRoomTest, public ::testing::WithParamInterface<EdgeCase> {};

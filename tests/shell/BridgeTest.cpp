@@ -42,24 +42,24 @@ TEST_P(HostRequestTest, MissingHostMethodCostsNoLogLine) {
     registerDesktopHost(true);
     c.request();
     // The JNI layer records the failed lookup; the bridge itself adds nothing.
-    EXPECT_EQ(allLines(), std::vector<std::string>{hostLine(c.classPath, c.method, c.signature) + " missing"});
+    EXPECT_EQ(allLines(),
+              std::vector<std::string>{hostLine(c.classPath, c.method, c.signature) + " missing"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, HostRequestTest,
-    ::testing::Values(
-        RequestCase{"showMore", demoClass::ZemPromotion_ShowMoreButton, host::kMainActivity, "showMore",
-                    host::kMainActivitySignature, ""},
-        RequestCase{"hideMore", demoClass::ZemPromotion_HideMoreButton, host::kMainActivity, "hideMore",
-                    host::kMainActivitySignature, ""},
-        RequestCase{"popupTrue", [] { demoClass::ZemPromotion_ShowHomeScreenPopup(true); }, host::kMainActivity,
-                    "mainScreenTrue", host::kMainActivitySignature, ""},
-        RequestCase{"popupFalse", [] { demoClass::ZemPromotion_ShowHomeScreenPopup(false); }, host::kMainActivity,
-                    "mainScreenFalse", host::kMainActivitySignature, ""},
-        RequestCase{"fullScreenAd", demoClass::ShowFullScreenAd, host::kActivityClass, "showInterstitialAd", "()V",
-                    ""},
-        RequestCase{"shareSheet", demoClass::Open_Share_Sheet, host::kBridgeClass, "SaveImageAndroidJNI",
-                    kStringSignature, "Image_Save.png"}),
+    ::testing::Values(RequestCase{"showMore", demoClass::ZemPromotion_ShowMoreButton, host::kMainActivity,
+                                  "showMore", host::kMainActivitySignature, ""},
+                      RequestCase{"hideMore", demoClass::ZemPromotion_HideMoreButton, host::kMainActivity,
+                                  "hideMore", host::kMainActivitySignature, ""},
+                      RequestCase{"popupTrue", [] { demoClass::ZemPromotion_ShowHomeScreenPopup(true); },
+                                  host::kMainActivity, "mainScreenTrue", host::kMainActivitySignature, ""},
+                      RequestCase{"popupFalse", [] { demoClass::ZemPromotion_ShowHomeScreenPopup(false); },
+                                  host::kMainActivity, "mainScreenFalse", host::kMainActivitySignature, ""},
+                      RequestCase{"fullScreenAd", demoClass::ShowFullScreenAd, host::kActivityClass,
+                                  "showInterstitialAd", "()V", ""},
+                      RequestCase{"shareSheet", demoClass::Open_Share_Sheet, host::kBridgeClass,
+                                  "SaveImageAndroidJNI", kStringSignature, "Image_Save.png"}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BridgeTest, ScreenViewLogsCalledThenReachesAnalytics) {

@@ -33,7 +33,8 @@ TEST_F(LaunchTest, LaunchHandsOverTrackerWritesSettingsThenRunsSplash) {
     launchApp();
 
     std::vector<std::string> expected = {
-        hostLine(host::kAnalyticsClass, "setTrackerWithTrackingId", "(Ljava/lang/String;)V", host::kTrackingId),
+        hostLine(host::kAnalyticsClass, "setTrackerWithTrackingId", "(Ljava/lang/String;)V",
+                 host::kTrackingId),
         "store set Scale_Ratio 1",
         "store flush",
         "store set Ad_Gravity_Bottom false",
@@ -84,7 +85,8 @@ TEST_F(LaunchTest, SecondRendererStartRestoresGlStateWithoutRelaunch) {
     frames(2);
     engine::Scene* splash = running();
     int observed = 0;
-    engine::NotificationCenter::instance().addObserver("event_come_to_foreground", [&observed] { ++observed; });
+    engine::NotificationCenter::instance().addObserver("event_come_to_foreground",
+                                                       [&observed] { ++observed; });
     clearEffects();
 
     restartRenderer(800, 600);
@@ -133,8 +135,9 @@ TEST_P(LifeCycleTest, BackgroundSilencesForegroundRestoresOnlyWithSoundOn) {
     EXPECT_EQ(engine::AudioEngine::instance().getEffectsVolume(), c.volumeAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundSwitch, LifeCycleTest,
-                         ::testing::Values(LifeCycleCase{1, {"audio music-volume 10", "audio effect-volume 10"}, 10.0f},
-                                           LifeCycleCase{0, {}, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    SoundSwitch, LifeCycleTest,
+    ::testing::Values(LifeCycleCase{1, {"audio music-volume 10", "audio effect-volume 10"}, 10.0f},
+                      LifeCycleCase{0, {}, 0.0f}));
 
 } // namespace

@@ -79,8 +79,8 @@ TEST_F(SplashActivityTest, TouchBeganOnPlayAndEndedElsewhereDoesNothing) {
 // Which point of the play picture's box a touch ends on: on an edge, or one unit outside it.
 struct EdgeCase {
     const char* name;
-    float fx, fy;   // position within the box: 0 min edge, 0.5 middle, 1 max edge
-    float dx, dy;   // offset from there in design units
+    float fx, fy; // position within the box: 0 min edge, 0.5 middle, 1 max edge
+    float dx, dy; // offset from there in design units
     bool hit;
 };
 
@@ -101,15 +101,15 @@ TEST_P(SplashEdgeTest, TouchEndingOnEdgeOpensMainMenu) {
     EXPECT_EQ(menuOpened(), c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, SplashEdgeTest,
-                         ::testing::Values(EdgeCase{"left", 0, 0.5f, 0, 0, true}, EdgeCase{"right", 1, 0.5f, 0, 0, true},
-                                           EdgeCase{"bottom", 0.5f, 0, 0, 0, true},
-                                           EdgeCase{"top", 0.5f, 1, 0, 0, true},
-                                           EdgeCase{"leftOutside", 0, 0.5f, -1, 0, false},
-                                           EdgeCase{"rightOutside", 1, 0.5f, 1, 0, false},
-                                           EdgeCase{"bottomOutside", 0.5f, 0, 0, -1, false},
-                                           EdgeCase{"topOutside", 0.5f, 1, 0, 1, false}),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SplashEdgeTest,
+    ::testing::Values(EdgeCase{"left", 0, 0.5f, 0, 0, true}, EdgeCase{"right", 1, 0.5f, 0, 0, true},
+                      EdgeCase{"bottom", 0.5f, 0, 0, 0, true}, EdgeCase{"top", 0.5f, 1, 0, 0, true},
+                      EdgeCase{"leftOutside", 0, 0.5f, -1, 0, false},
+                      EdgeCase{"rightOutside", 1, 0.5f, 1, 0, false},
+                      EdgeCase{"bottomOutside", 0.5f, 0, 0, -1, false},
+                      EdgeCase{"topOutside", 0.5f, 1, 0, 1, false}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplashActivityTest, SqueezedSceneIsHitWherePlayIsSeen) {
     BannerRoom::ScaleMyView("50"); // 0.51 of the height, kept at the bottom edge
@@ -129,15 +129,15 @@ TEST_F(SplashActivityTest, SqueezedSceneIsHitWherePlayIsSeen) {
 TEST_F(SplashActivityTest, BackKeyAsksHostAndStays) {
     engine::Scene* splash = running();
     backKey();
-    EXPECT_EQ(allLines(), (std::vector<std::string>{"log Open Web View......", mainActivityLine("getInstance"),
-                                                    "log Back Key Click"}));
+    EXPECT_EQ(allLines(), (std::vector<std::string>{"log Open Web View......",
+                                                    mainActivityLine("getInstance"), "log Back Key Click"}));
 
     registerDesktopHost(true);
     clearEffects();
     backKey();
-    EXPECT_EQ(allLines(), (std::vector<std::string>{"log Open Web View......",
-                                                    mainActivityLine("getInstance") + " missing",
-                                                    "log Back Key Click"}));
+    EXPECT_EQ(allLines(),
+              (std::vector<std::string>{"log Open Web View......",
+                                        mainActivityLine("getInstance") + " missing", "log Back Key Click"}));
     frames(1);
     EXPECT_EQ(running(), splash);
 }

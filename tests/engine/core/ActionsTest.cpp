@@ -1,10 +1,10 @@
 #include "tests/engine/core/CoreTestNodes.h"
 #include "tests/support/engine/EngineFixture.h"
 
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/EaseBackOut.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
@@ -108,7 +108,8 @@ TEST_F(ActionsTest, SequenceRunsInTurnAndHandsOnLeftoverTime) {
 }
 
 TEST_F(ActionsTest, SpawnLastsAsLongAsTheLongestAndLeavesFinishedPartsAlone) {
-    node->runAction(engine::Spawn::create(engine::MoveTo::create(0.5f, {86, 30}), engine::FadeTo::create(1.5f, 0)));
+    node->runAction(
+        engine::Spawn::create(engine::MoveTo::create(0.5f, {86, 30}), engine::FadeTo::create(1.5f, 0)));
     frames(30);
     EXPECT_EQ(node->getPosition(), (Vec2{86, 30}));
     node->setPosition(1, 2); // the finished move no longer holds the position
@@ -177,8 +178,9 @@ TEST_F(ActionsTest, RepeatForeverRestartsWithoutDriftAndNeverEnds) {
 }
 
 TEST_F(ActionsTest, ClonedActionRunsTheSameOnAnotherNode) {
-    auto original = engine::Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, {50, 50})),
-                                             engine::Spawn::create(engine::FadeTo::create(0.5f, 10)));
+    auto original =
+        engine::Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, {50, 50})),
+                                 engine::Spawn::create(engine::FadeTo::create(0.5f, 10)));
     Node* other = scene->addChild(std::make_unique<Node>());
     other->runAction(original->clone());
     node->runAction(std::move(original));
@@ -241,19 +243,19 @@ TEST_F(ActionsTest, ActionThatRemovesNodesMidStepTouchesNothingFreed) {
     auto selfLife = std::make_shared<Life>();
     Node* victim = scene->addChild(coretest::probe(victimLife));
     Node* self = scene->addChild(coretest::probe(selfLife));
-    int steps = 0;
-    // Runs before the victim's move: removes the victim (whose move must not step), then its own node.
+    int steps = 0, victimSteps = 0;
+    // Steps before the victim's action: removes the victim (whose action must not step), then its own node.
     self->runAction(std::make_unique<CallEveryStep>([&](Node* target) {
         ++steps;
         victim->removeFromParent();
         target->stopAllActions();
         target->removeFromParent();
     }));
-    victim->runAction(engine::MoveTo::create(1, {60, 0}));
-    frames(1);
-    EXPECT_EQ(victim->getPosition().x, 0);
-    frames(3);
+    victim->runAction(std::make_unique<CallEveryStep>([&](Node*) { ++victimSteps; }));
+    self->runAction(engine::MoveTo::create(1, {60, 0}));
+    frames(4);
     EXPECT_EQ(steps, 1);
+    EXPECT_EQ(victimSteps, 0);
     EXPECT_TRUE(victimLife->destroyed);
     EXPECT_TRUE(selfLife->destroyed);
     EXPECT_EQ(Director::instance().getActionManager().size(), 0u);
@@ -263,7 +265,8 @@ TEST_F(ActionsTest, TimerThatRemovesAnAnimatedNodeStopsItsActions) {
     auto life = std::make_shared<Life>();
     Node* animated = scene->addChild(coretest::probe(life));
     animated->runAction(engine::RepeatForever::create(engine::ScaleTo::create(0.5f, 2)));
-    node->scheduleOnce("remove", [&](float) { animated->removeFromParent(); }, 0.1f);
+    node->scheduleOnce(
+        "remove", [&](float) { animated->removeFromParent(); }, 0.1f);
     frames(10);
     EXPECT_TRUE(life->destroyed);
     EXPECT_EQ(Director::instance().getActionManager().size(), 0u);

@@ -58,8 +58,8 @@ TEST_F(DirectorTest, ConvertToGLFlipsYAndScalesEachAxis) {
         Vec2 view;
         Vec2 gl;
     };
-    for (const Case& c : {Case{{0, 0}, {0, 768}}, Case{{2048, 1200}, {1024, 0}}, Case{{1024, 300}, {512, 576}},
-                          Case{{512, 1200}, {256, 0}}}) {
+    for (const Case& c : {Case{{0, 0}, {0, 768}}, Case{{2048, 1200}, {1024, 0}},
+                          Case{{1024, 300}, {512, 576}}, Case{{512, 1200}, {256, 0}}}) {
         const Vec2 gl = director().convertToGL(c.view);
         EXPECT_FLOAT_EQ(gl.x, c.gl.x) << c.view.x << "," << c.view.y;
         EXPECT_FLOAT_EQ(gl.y, c.gl.y) << c.view.x << "," << c.view.y;
@@ -78,7 +78,8 @@ TEST_F(DirectorTest, FirstSceneEntersAtOnceThroughBothHooks) {
         events.push_back(std::string("switch ") + (outgoing ? "old" : "none") + " " + incoming->className());
         EXPECT_FALSE(incoming->isRunning()) << "the hook sees the scene before it enters";
     });
-    director().setSceneEnteredHook([&](Scene* scene) { events.push_back(std::string("entered ") + scene->className()); });
+    director().setSceneEnteredHook(
+        [&](Scene* scene) { events.push_back(std::string("entered ") + scene->className()); });
     auto life = std::make_shared<Life>();
     director().runWithScene(probeScene("SplashActivity", life));
 
@@ -93,7 +94,8 @@ TEST_F(DirectorTest, ReplacedSceneTakesOverAtTheNextStepAndTheOldOneGoesAfterIt)
     director().runWithScene(probeScene("HelloWorld", oldLife));
     Scene* old = director().getRunningScene();
     std::vector<std::pair<Scene*, Scene*>> hooks;
-    director().setSceneSwitchHook([&](Scene* outgoing, Scene* incoming) { hooks.emplace_back(outgoing, incoming); });
+    director().setSceneSwitchHook(
+        [&](Scene* outgoing, Scene* incoming) { hooks.emplace_back(outgoing, incoming); });
     clearEffects();
 
     director().replaceScene(probeScene("selectbunch", newLife));
@@ -119,7 +121,8 @@ TEST_F(DirectorTest, ReplacedSceneTakesOverAtTheNextStepAndTheOldOneGoesAfterIt)
 
 TEST_F(DirectorTest, LastReplaceBeforeTheStepWins) {
     director().runWithScene(coretest::namedScene("HelloWorld"));
-    auto first = std::make_shared<Life>(), second = std::make_shared<Life>(), third = std::make_shared<Life>();
+    auto first = std::make_shared<Life>(), second = std::make_shared<Life>(),
+         third = std::make_shared<Life>();
     int hookCalls = 0;
     director().setSceneSwitchHook([&](Scene*, Scene*) { ++hookCalls; });
     clearEffects();
@@ -150,7 +153,8 @@ TEST_F(DirectorTest, StepSwitchesThenRunsQueueThenTimersThenActions) {
     private:
         std::vector<std::string>& m_order;
     };
-    node->scheduleOnce("t", [&](float) { order.push_back("timer"); }, 0);
+    node->scheduleOnce(
+        "t", [&](float) { order.push_back("timer"); }, 0);
     node->runAction(std::make_unique<Recording>(order));
     director().setSceneEnteredHook([&](Scene*) { order.push_back("switch"); });
     director().replaceScene(std::move(next));
@@ -216,10 +220,13 @@ TEST_F(DirectorTest, AnimationIntervalIsTheTimeStep) {
     director().setAnimationInterval(1.0 / 30);
     std::vector<std::uint64_t> fired;
     float seen = 0;
-    director().getRunningScene()->schedule("t", [&](float dt) {
-        fired.push_back(director().getFrameCount() + 1);
-        seen = dt;
-    }, 1.0f);
+    director().getRunningScene()->schedule(
+        "t",
+        [&](float dt) {
+            fired.push_back(director().getFrameCount() + 1);
+            seen = dt;
+        },
+        1.0f);
     frames(60);
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{30, 60}));
     EXPECT_NEAR(seen, 1.0f, 1e-5);
@@ -251,11 +258,12 @@ TEST_F(DirectorTest, GLDefaultValuesAreCounted) {
 }
 
 TEST_F(DirectorTest, ResetDestroysEverythingAndStartsFresh) {
-    auto running = std::make_shared<Life>(), pending = std::make_shared<Life>(), dropped = std::make_shared<Life>(),
-         queued = std::make_shared<Life>();
+    auto running = std::make_shared<Life>(), pending = std::make_shared<Life>(),
+         dropped = std::make_shared<Life>(), queued = std::make_shared<Life>();
     director().runWithScene(probeScene("A", running));
     Scene* scene = director().getRunningScene();
-    scene->schedule("t", [](float) {}, 1);
+    scene->schedule(
+        "t", [](float) {}, 1);
     scene->runAction(engine::MoveTo::create(1, {1, 1}));
     Node* doomed = scene->addChild(coretest::probe(dropped));
     doomed->removeFromParent();

@@ -101,6 +101,19 @@ TEST_F(EffectsTest, LogsFormatOneRecordPerCall) {
     EXPECT_EQ(all[4], "log " + longText + "!");
 }
 
+TEST_F(EffectsTest, EchoCopiesLogLinesToStandardError) {
+    ::testing::internal::CaptureStderr();
+    engine::log("quiet");
+    engine::setLogEcho(true);
+    engine::log("width : %f", 1.5);
+    engine::platformLog(engine::LogPriority::Debug, "GoogleAnalyticsJni", "called");
+    engine::setLogEcho(false);
+    engine::log("quiet again");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "log width : 1.500000\nplog debug GoogleAnalyticsJni called\n");
+    EXPECT_EQ(allLines().size(), 4u);
+}
+
 TEST_F(EffectsTest, ObserversGetEveryRecordInOrderUntilRemoved) {
     struct Echo : engine::EffectObserver {
         std::vector<std::string> seen;

@@ -92,11 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"PerAxisScale", {200, 100}, {0.5f, 0.5f}, {100, 50}, 0.5f, 3, false, {{175, 25}, {50, 150}}},
         BoxCase{"NegativeScaleFlips", {0, 0}, {0, 0}, {100, 50}, -1, 1, false, {{-100, 0}, {100, 50}}},
         BoxCase{"ZeroScale", {30, 40}, {0.5f, 0.5f}, {100, 50}, 0, 0, false, {{30, 40}, {0, 0}}},
-        BoxCase{"IgnoredAnchorKeepsOrigin", {5, 6}, {0.5f, 0.5f}, {1024, 768}, 1, 1, true, {{5, 6}, {1024, 768}}},
-        BoxCase{"IgnoredAnchorBottomPivot", {0, 0}, {0.5f, 0}, {1024, 768}, 1, 0.91f, true,
+        BoxCase{
+            "IgnoredAnchorKeepsOrigin", {5, 6}, {0.5f, 0.5f}, {1024, 768}, 1, 1, true, {{5, 6}, {1024, 768}}},
+        BoxCase{"IgnoredAnchorBottomPivot",
+                {0, 0},
+                {0.5f, 0},
+                {1024, 768},
+                1,
+                0.91f,
+                true,
                 {{0, 0}, {1024, 768 * 0.91f}}},
-        BoxCase{"IgnoredAnchorTopPivot", {0, 0}, {0.5f, 1}, {1024, 768}, 1, 0.5f, true, {{0, 384}, {1024, 384}}},
-        BoxCase{"IgnoredAnchorCentrePivot", {0, 0}, {0.5f, 0.5f}, {1024, 768}, 0.5f, 0.5f, true,
+        BoxCase{
+            "IgnoredAnchorTopPivot", {0, 0}, {0.5f, 1}, {1024, 768}, 1, 0.5f, true, {{0, 384}, {1024, 384}}},
+        BoxCase{"IgnoredAnchorCentrePivot",
+                {0, 0},
+                {0.5f, 0.5f},
+                {1024, 768},
+                0.5f,
+                0.5f,
+                true,
                 {{256, 192}, {512, 384}}}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
@@ -194,7 +208,8 @@ TEST_F(NodeTest, RemovedChildExitsAtOnceAndIsFreedAtTheEndOfTheFrame) {
     engine::Scene* scene = coretest::runEmptyScene();
     auto life = std::make_shared<Life>();
     Node* child = scene->addChild(coretest::probe(life));
-    child->schedule("tick", [](float) {}, 0);
+    child->schedule(
+        "tick", [](float) {}, 0);
     child->runAction(engine::MoveTo::create(1, {10, 10}));
 
     scene->removeChild(child);
@@ -214,7 +229,8 @@ TEST_F(NodeTest, DetachedChildComesBackOwnedAndCanBeAddedAgain) {
     engine::Scene* scene = coretest::runEmptyScene();
     auto life = std::make_shared<Life>();
     Node* child = scene->addChild(coretest::probe(life));
-    child->schedule("tick", [](float) {}, 0);
+    child->schedule(
+        "tick", [](float) {}, 0);
 
     std::unique_ptr<Node> owned = scene->detachChild(child);
     ASSERT_EQ(owned.get(), child);
@@ -249,8 +265,10 @@ TEST_F(NodeTest, DestroyedNodeLeavesNoTimerOrActionBehind) {
     const std::size_t before = scheduler.size();
     {
         Node node;
-        node.schedule("a", [](float) {}, 1);
-        node.scheduleOnce("b", [](float) {}, 2);
+        node.schedule(
+            "a", [](float) {}, 1);
+        node.scheduleOnce(
+            "b", [](float) {}, 2);
         node.scheduleUpdate();
         node.runAction(engine::MoveTo::create(1, {1, 1}));
         EXPECT_EQ(scheduler.size(), before + 3);

@@ -14,7 +14,8 @@ using engine::Node;
 
 namespace {
 
-// A running scene with one node on it; `calls` records the frame number of every call of the timer under test.
+// A running scene with one node on it; `calls` records the frame number of every call of the timer under
+// test.
 class SchedulerTest : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
@@ -42,10 +43,13 @@ TEST_F(SchedulerTest, EveryFrameTimerGetsTheFrameInterval) {
 
 TEST_F(SchedulerTest, OneSecondTimerFiresOnWholeFramesWithoutDrift) {
     float lastDt = 0;
-    node->schedule("second", [&](float dt) {
-        calls.push_back(Director::instance().getFrameCount() + 1);
-        lastDt = dt;
-    }, 1.0f);
+    node->schedule(
+        "second",
+        [&](float dt) {
+            calls.push_back(Director::instance().getFrameCount() + 1);
+            lastDt = dt;
+        },
+        1.0f);
     frames(10800);
     ASSERT_EQ(calls.size(), 180u);
     EXPECT_EQ(calls[0], 60u);
@@ -86,14 +90,17 @@ TEST_F(SchedulerTest, OnceTimerFiresOnceOnItsFrame) {
 TEST_F(SchedulerTest, SchedulingAPendingKeyAgainKeepsItsDueTime) {
     node->scheduleOnce("refill", recorder(), 2.8f);
     frames(120);
-    node->scheduleOnce("refill", [](float) { FAIL() << "the second request must not replace the first"; }, 2.8f);
+    node->scheduleOnce(
+        "refill", [](float) { FAIL() << "the second request must not replace the first"; }, 2.8f);
     frames(100);
     EXPECT_EQ(calls, (std::vector<std::uint64_t>{168}));
 
     std::vector<std::uint64_t> repeats;
-    node->schedule("second", [&](float) { repeats.push_back(Director::instance().getFrameCount() + 1); }, 1.0f);
+    node->schedule(
+        "second", [&](float) { repeats.push_back(Director::instance().getFrameCount() + 1); }, 1.0f);
     frames(30);
-    node->schedule("second", [](float) {}, 1.0f);
+    node->schedule(
+        "second", [](float) {}, 1.0f);
     frames(30);
     EXPECT_EQ(repeats, (std::vector<std::uint64_t>{280}));
 }
@@ -113,7 +120,8 @@ TEST_F(SchedulerTest, UnscheduleOneOrAll) {
     int a = 0, b = 0, c = 0;
     node->schedule("a", [&](float) { ++a; });
     node->schedule("b", [&](float) { ++b; });
-    node->scheduleOnce("c", [&](float) { ++c; }, 0.1f);
+    node->scheduleOnce(
+        "c", [&](float) { ++c; }, 0.1f);
     frames(2);
     node->unschedule("a");
     node->unschedule("missing");

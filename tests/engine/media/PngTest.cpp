@@ -1,0 +1,101 @@
+#include "tests/engine/media/MediaTestSupport.h"
+
+#include "engine/render/PngWriter.h"
+#include "engine/scene/Scene.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// The picture file read back by SDL2_image, as RGBA bytes.
+engine::Image loadBack(const std::string& path) {
+    engine::Image image;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded)
+        return image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+// Every byte value on every channel, rows that repeat and rows that do not.
+engine::Image pattern(int width, int height) {
+    engine::Image image{width, height, {}};
+    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 7 + y);
+            p[1] = static_cast<std::uint8_t>(y < height / 2 ? 40 : x * y);
+            p[2] = static_cast<std::uint8_t>(255 - x);
+            p[3] = static_cast<std::uint8_t>((x + y * width) % 256);
+        }
+    }
+    return image;
+}
+
+class Png : public mediatest::SmallScreen {};
+
+TEST_F(Png, SavedPictureLoadsBackToTheSamePixels) {
+    for (auto [width, height] : {std::pair{1, 1}, std::pair{64, 48}, std::pair{257, 3}}) {
+        const engine::Image image = pattern(width, height);
+        const std::string path = writableDir() + "pattern.png";
+        ASSERT_TRUE(image.savePng(path));
+        const engine::Image back = loadBack(path);
+        ASSERT_EQ(back.width, width);
+        ASSERT_EQ(back.height, height);
+        EXPECT_TRUE(back.rgba == image.rgba) << width << " x " << height;
+    }
+}
+
+TEST_F(Png, ScreenshotKeepsItsAlphaChannel) {
+    auto scene = engine::Scene::create();
+    scene->addChild(mediatest::solidSprite(32, 48, 0xff0000ff))->setPosition(16, 24);
+    scene->addChild(mediatest::solidSprite(20, 20, 0x00ff0060))->setPosition(40, 24);
+    const engine::Image shot = render(*scene);
+    const std::string path = writableDir() + "Image_Save.png";
+    ASSERT_TRUE(shot.savePng(path));
+
+    const engine::Image back = loadBack(path);
+    EXPECT_TRUE(back.rgba == shot.rgba);
+    EXPECT_EQ(back.pixel(8, 8), 0xff0000ffu);
+    EXPECT_EQ(back.pixel(60, 8), 0x00000000u) << "transparent where nothing was drawn";
+    EXPECT_NEAR(static_cast<int>(back.pixel(40, 24) & 0xff), 0x60, 2)
+        << "half-transparent green keeps its alpha";
+}
+
+TEST_F(Png, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
+    const std::string path = writableDir() + "shot.png";
+    std::ofstream(path) << "old contents";
+    const engine::Image image = pattern(16, 16);
+    ASSERT_TRUE(image.savePng(path));
+
+    EXPECT_TRUE(loadBack(path).rgba == image.rgba);
+    for (const auto& entry : std::filesystem::directory_iterator(writableDir()))
+        EXPECT_EQ(entry.path().filename(), "shot.png");
+}
+
+TEST_F(Png, FailureIsLoggedAndReported) {
+    const std::string missingFolder = writableDir() + "no such folder/shot.png";
+    EXPECT_FALSE(pattern(4, 4).savePng(missingFolder));
+    EXPECT_TRUE(hasLine("log cannot write PNG " + missingFolder + ": No such file or directory"));
+
+    const std::string path = writableDir() + "empty.png";
+    EXPECT_FALSE(engine::Image{}.savePng(path));
+    EXPECT_TRUE(hasLine("log cannot write PNG " + path + ": no picture of 0 x 0"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
