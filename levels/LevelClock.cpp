@@ -1,7 +1,6 @@
 #include "levels/LevelLayer.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
@@ -93,16 +92,8 @@ void LevelLayer::onBackKey() {
     engine::Director::instance().replaceScene(HelloWorld::scene());
 }
 
-void LevelLayer::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    if (!touches.empty()) {
-        m_touchPoint = glPointOf(touches);
-    }
-}
-
 void LevelLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
-        return;
+    if (storeTouchPoint(touches)) {
+        logStoredTouchPoint();
     }
-    m_touchPoint = glPointOf(touches);
-    engine::log("--->  X : %3.0f  Y : %3.0f", m_touchPoint.x, m_touchPoint.y);
 }

@@ -6,7 +6,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -26,11 +25,10 @@ constexpr std::array<int, LevelLayer::kObjectCount> kHitOrder = {0, 10, 1, 11, 2
 } // namespace
 
 void LevelLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    if (touches.empty()) {
+    if (!storeTouchPoint(touches)) {
         return;
     }
-    m_touchPoint = glPointOf(touches);
-    engine::log("--->  X : %3.0f  Y : %3.0f", m_touchPoint.x, m_touchPoint.y);
+    logStoredTouchPoint();
 
     // The GL point is tested unconverted against boxes in the layer's space; the two differ only
     // while the banner room squeezes the scene.
@@ -79,7 +77,7 @@ void LevelLayer::find(int index) {
 }
 
 void LevelLayer::miss() {
-    if (m_touchPoint.y < m_height / 768 * 130) {
+    if (m_touchPoint.y < m_winSize.height / 768 * 130) {
         showScore();
         return;
     }

@@ -1,11 +1,6 @@
 #include "levels/LevelLayer.h"
 
-#include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/director/Touch.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "shell/GameState.h"
 #include "shell/GoogleAnalytics.h"
@@ -43,13 +38,7 @@ bool LevelLayer::init() {
     score = score_temp;
     setTouchEnabled(true);
 
-    engine::Size win = engine::Director::instance().getWinSize();
-    m_width = win.width;
-    m_height = win.height;
-    m_sx = m_width / 1024;
-    m_sy = m_height / 768;
-    engine::log("width : %f", m_width);
-    engine::log("height : %f", m_height);
+    readWindowSize();
 
     buildPictures();
     buildButtons();
@@ -63,45 +52,23 @@ bool LevelLayer::init() {
 }
 
 void LevelLayer::buildPictures() {
-    auto background = engine::Sprite::create(m_data.background);
-    background->setPosition(m_width * 0.5f, m_height * 0.5f);
-    background->setScale(m_sx, m_sy);
-    m_background = addChild(std::move(background), 0);
-
-    auto frame = engine::Sprite::create("Frame.png");
-    frame->setPosition(m_width * 0.5f, m_height * 0.5f);
-    frame->setScale(m_sx, m_sy);
-    m_frame = addChild(std::move(frame), 1);
+    m_background = addPicture(m_data.background, windowCentre(), 0);
+    m_frame = addPicture("Frame.png", windowCentre(), 1);
 
     if (m_data.upperPlacement == UpperPlacement::Absent) {
         return;
     }
-    auto upper = engine::Sprite::create(m_data.upperPicture);
-    if (m_data.upperPlacement == UpperPlacement::Centred) {
-        upper->setPosition(m_width * 0.5f, m_height * 0.5f);
-    } else {
-        upper->setPosition(m_data.upperParkedX, m_data.upperParkedY);
-    }
-    upper->setScale(m_sx, m_sy);
-    m_upper = addChild(std::move(upper), 2);
+    const engine::Vec2 upperAt = m_data.upperPlacement == UpperPlacement::Centred
+                                     ? windowCentre()
+                                     : engine::Vec2{m_data.upperParkedX, m_data.upperParkedY};
+    m_upper = addPicture(m_data.upperPicture, upperAt, 2);
 }
 
 void LevelLayer::buildButtons() {
-    auto pauseItem =
-        engine::MenuItemImage::create("pause.png", "pause.png", [this](engine::MenuItem*) { pauseaction(); });
-    pauseItem->setScale(m_sx, m_sy);
-    m_pauseItem = pauseItem.get();
-    auto pauseMenu = engine::Menu::createWithItem(std::move(pauseItem));
-    pauseMenu->setPosition(design(230, 90));
-    m_pauseMenu = addChild(std::move(pauseMenu), 5);
-
-    auto hintItem =
-        engine::MenuItemImage::create("hint.png", "hint.png", [this](engine::MenuItem*) { hintaction(); });
-    hintItem->setScale(m_sx, m_sy);
-    m_hintItem = hintItem.get();
-    auto hintMenu = engine::Menu::createWithItem(std::move(hintItem));
-    hintMenu->setPosition(design(180, 30));
-    m_hintMenu = addChild(std::move(hintMenu), 5);
+    m_pause = addOverlayButton(
+        *this, "pause.png", design(230, 90), m_sx, m_sy, [this](engine::MenuItem*) { pauseaction(); }, 5);
+    m_hint = addOverlayButton(
+        *this, "hint.png", design(180, 30), m_sx, m_sy, [this](engine::MenuItem*) { hintaction(); }, 5);
 }
 
 engine::Label* LevelLayer::addYellowLabel(const std::string& text, float fontSize, engine::Vec2 at) {
@@ -132,26 +99,17 @@ void LevelLayer::buildLabels() {
 void LevelLayer::buildObjects() {
     for (int i = 0; i < kObjectCount; ++i) {
         const LevelObject& object = m_data.objects[i];
-        auto icon = engine::Sprite::create(object.picture);
-        icon->setPosition(design(object.listX, kListY));
-        icon->setScale(m_sx, m_sy);
+        engine::Sprite* icon = addPicture(object.picture, design(object.listX, kListY), 2);
         if (object.iconFactor) {
             icon->setScale(uniformScale(m_sx, m_sy, *object.iconFactor));
         }
         if (i >= kSlotCount) {
             icon->setOpacity(0);
         }
-        m_icons[i] = addChild(std::move(icon), 2);
+        m_icons[i] = icon;
     }
     for (int i = 0; i < kObjectCount; ++i) {
         const LevelObject& object = m_data.objects[i];
-        auto sprite = engine::Sprite::create(object.picture);
-        sprite->setPosition(design(object.sceneX, object.sceneY));
-        sprite->setScale(m_sx, m_sy);
-        m_objects[i] = addChild(std::move(sprite), 2);
+        m_objects[i] = addPicture(object.picture, design(object.sceneX, object.sceneY), 2);
     }
-}
-
-engine::Vec2 LevelLayer::glPointOf(const std::vector<engine::Touch*>& touches) const {
-    return engine::Director::instance().convertToGL(touches.front()->getLocationInView());
 }

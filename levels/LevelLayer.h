@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
 #include "levels/LevelData.h"
+#include "overlays/OverlayButton.h"
+#include "shell/ScreenLayer.h"
 
 #include <array>
 #include <string>
@@ -9,8 +10,6 @@
 
 namespace engine {
 class Label;
-class Menu;
-class MenuItemImage;
 class ParticleSystem;
 class Sprite;
 struct Touch;
@@ -18,7 +17,7 @@ struct Touch;
 
 // The level scene's layer: plays any level from its record (twenty objects, 180 seconds, list strip,
 // hint and pause buttons). Each level class only chooses the record.
-class LevelLayer : public engine::Layer {
+class LevelLayer : public ScreenLayer {
 public:
     static constexpr int kObjectCount = 20;
     static constexpr int kSlotCount = 10;
@@ -32,9 +31,7 @@ public:
 
     // Acts on one touch: a find, a swallowed tap, or a miss (costly above the strip's line).
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    // Only keeps the touch point.
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    // Keeps and logs the touch point.
+    // Keeps and logs the touch point; an empty set is ignored.
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // Straight to a new main menu; writes no global and leaves the director as it is.
     void onBackKey() override;
@@ -67,8 +64,6 @@ public:
 private:
     enum ObjectState { Waiting = 0, Listed = 1, Found = 2 };
 
-    engine::Vec2 design(float x, float y) const { return {m_width / 1024 * x, m_height / 768 * y}; }
-    engine::Vec2 glPointOf(const std::vector<engine::Touch*>& touches) const;
     void buildPictures();
     void buildButtons();
     void buildLabels();
@@ -80,9 +75,6 @@ private:
     void showScore();
 
     const LevelData& m_data;
-    engine::Vec2 m_touchPoint;
-    float m_width = 0, m_height = 0;
-    float m_sx = 1, m_sy = 1;
     int m_secondsLeft = 0;
     int m_foundCount = 0;
     std::array<int, kObjectCount> m_pendingUpdate{};
@@ -92,10 +84,8 @@ private:
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_frame = nullptr;
     engine::Sprite* m_upper = nullptr;
-    engine::MenuItemImage* m_hintItem = nullptr;
-    engine::MenuItemImage* m_pauseItem = nullptr;
-    engine::Menu* m_hintMenu = nullptr;
-    engine::Menu* m_pauseMenu = nullptr;
+    OverlayButton m_hint;
+    OverlayButton m_pause;
     engine::Label* m_clockLabel = nullptr;
     engine::Label* m_hintLabel = nullptr;
     engine::Label* m_scoreLabel = nullptr;

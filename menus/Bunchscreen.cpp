@@ -3,12 +3,10 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "levels/SceneForLevel.h"
 #include "menus/HelloWorld.h"
-#include "menus/ScreenTouch.h"
 #include "menus/selectbunch.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/PlayClick.h"
@@ -25,10 +23,6 @@ constexpr engine::Vec2 kArrowParked{2000000.0f, 20000000.0f};
 // Grid places 1 to 4: top left, top right, bottom left, bottom right.
 constexpr std::array<engine::Vec2, 4> kGrid{{{340, 498}, {731, 498}, {340, 202}, {731, 202}}};
 
-void click() {
-    play_click(engine::AudioEngine::instance());
-}
-
 } // namespace
 
 bool Bunchscreen::init() {
@@ -39,16 +33,11 @@ bool Bunchscreen::init() {
     // Pages 1 and 3 carry the full-screen advertisement; page 2 does not.
     if (m_pageNumber != 2)
         demoClass::ShowFullScreenAd();
-    m_subPage = 1;
     setTouchEnabled(true);
 
-    m_winSize = engine::Director::instance().getWinSize();
-    m_sx = m_winSize.width * (1.0f / 1024);
-    m_sy = m_winSize.height / 768;
-    engine::log("width : %f", m_winSize.width);
-    engine::log("height : %f", m_winSize.height);
+    readWindowSize();
 
-    m_background = addPicture("choosescreenBg1.jpg", {m_winSize.width * 0.5f, m_winSize.height * 0.5f});
+    m_background = addPicture("choosescreenBg1.jpg", windowCentre());
     m_background->runAction(engine::RepeatForever::create(
         engine::Animate::create(engine::Animation{{"choosescreenBg1.jpg", "choosescreenBg2.jpg"}, 1.0f})));
     m_next = addPicture("next.png", design(961, 351));
@@ -59,14 +48,9 @@ bool Bunchscreen::init() {
         const engine::Vec2 at = j <= 4 ? design(kGrid[j - 1].x, kGrid[j - 1].y) : kLevelPictureParked;
         m_levelPictures[j - 1] = addPicture("level_" + std::to_string(level) + ".png", at);
     }
+    m_arrows = PageArrows(m_next, m_previous, design(961, 351), design(64, 351), kArrowParked,
+                          [this](int subPage) { showSubPage(subPage); });
     return true;
-}
-
-engine::Sprite* Bunchscreen::addPicture(const std::string& file, engine::Vec2 position) {
-    auto sprite = engine::Sprite::create(file);
-    sprite->setPosition(position);
-    sprite->setScale(m_sx, m_sy);
-    return addChild(std::move(sprite));
 }
 
 void Bunchscreen::showSubPage(int subPage) {
@@ -80,59 +64,25 @@ void Bunchscreen::showSubPage(int subPage) {
 }
 
 void Bunchscreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
-    m_touchPoint = firstTouchLocation(touches, m_touchPoint);
-    logTouchPoint(m_touchPoint);
+    storeAndLogTouchPoint(touches);
     const engine::Vec2 point = m_touchPoint;
     auto& director = engine::Director::instance();
 
-    if (m_next->boundingBox().containsPoint(point)) {
-        ++m_subPage;
-        if (m_subPage == 2) {
-            click();
-            m_previous->setPosition(design(64, 351));
-            showSubPage(2);
-        } else if (m_subPage == 3) {
-            click();
-            m_next->setPosition(kArrowParked);
-            showSubPage(3);
-        } else if (m_subPage > 3) {
-            m_subPage = 3;
-        }
-    }
-    if (m_previous->boundingBox().containsPoint(point)) {
-        --m_subPage;
-        if (m_subPage == 2) {
-            click();
-            m_next->setPosition(design(961, 351));
-            showSubPage(2);
-        } else if (m_subPage == 1) {
-            m_previous->setPosition(kArrowParked);
-            click();
-            showSubPage(1);
-        } else if (m_subPage < 1) {
-            m_subPage = 1;
-        }
-    }
+    if (m_next->boundingBox().containsPoint(point))
+        m_arrows.forward();
+    if (m_previous->boundingBox().containsPoint(point))
+        m_arrows.back();
     if (m_back->boundingBox().containsPoint(point)) {
-        click();
+        play_click(engine::AudioEngine::instance());
         director.replaceScene(selectbunch::scene());
     }
     for (int j = 1; j <= 10; ++j) {
         if (m_levelPictures[j - 1]->boundingBox().containsPoint(point)) {
-            click();
+            play_click(engine::AudioEngine::instance());
             // Levels not built yet give no scene, and the page stays.
             director.replaceScene(sceneForLevel(10 * (m_pageNumber - 1) + j));
         }
     }
-}
-
-void Bunchscreen::onTouchesMoved(const std::vector<engine::Touch*>& touches) {
-    m_touchPoint = firstTouchLocation(touches, m_touchPoint);
-}
-
-void Bunchscreen::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
-    m_touchPoint = firstTouchLocation(touches, m_touchPoint);
-    logTouchPoint(m_touchPoint);
 }
 
 void Bunchscreen::onBackKey() {

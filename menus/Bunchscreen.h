@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/scene/Create.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "menus/PageArrows.h"
 #include "shell/SceneFactory.h"
+#include "shell/ScreenLayer.h"
 
 #include <array>
 #include <memory>
@@ -13,37 +14,29 @@ class Sprite;
 
 // A level-select page: the ten levels of page K on a two-by-two grid, three sub-pages of four.
 // The three pages differ only in K; Bunchscreen1 to Bunchscreen3 below name them.
-class Bunchscreen : public engine::Layer {
+class Bunchscreen : public ScreenLayer {
 public:
     bool init() override;
 
     // Runs every box test against the one point, each on the boxes the earlier tests left.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // Back to the main menu, silently.
     void onBackKey() override;
 
     // K, 1 to 3.
     int page() const { return m_pageNumber; }
     // The sub-page shown, 1 to 3.
-    int subPage() const { return m_subPage; }
+    int subPage() const { return m_arrows.page(); }
 
 protected:
     explicit Bunchscreen(int pageNumber) : m_pageNumber(pageNumber) {}
 
 private:
-    engine::Sprite* addPicture(const std::string& file, engine::Vec2 position);
     // Puts the pictures of a sub-page on the grid and parks every other level picture.
     void showSubPage(int subPage);
-    engine::Vec2 design(float x, float y) const { return {x * m_sx, y * m_sy}; }
 
     const int m_pageNumber;
-    engine::Vec2 m_touchPoint;
-    engine::Size m_winSize;
-    float m_sx = 0;
-    float m_sy = 0;
-    int m_subPage = 0;
+    PageArrows m_arrows;
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_next = nullptr;
     engine::Sprite* m_previous = nullptr;
@@ -56,12 +49,7 @@ template <class Self, int K> class BunchscreenPage : public Bunchscreen {
 public:
     BunchscreenPage() : Bunchscreen(K) {}
     // A new scene holding one page layer, opened on sub-page 1.
-    static std::unique_ptr<engine::Scene> scene() {
-        auto scene = makeAnchoredScene();
-        if (auto layer = create())
-            scene->addChild(std::move(layer));
-        return scene;
-    }
+    static std::unique_ptr<engine::Scene> scene() { return makeScreenScene<Self>(); }
     // The layer set up, or nullptr when the engine's layer fails to set up.
     static std::unique_ptr<Self> create() { return engine::create<Self>(); }
 };

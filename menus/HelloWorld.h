@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/actions/Animate.h"
-#include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "shell/ScreenLayer.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +12,7 @@ struct Touch;
 } // namespace engine
 
 // The main menu: animated background and Start picture, the menu music, and the way to the page selection.
-class HelloWorld : public engine::Layer {
+class HelloWorld : public ScreenLayer {
 public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<HelloWorld> create();
@@ -23,8 +22,6 @@ public:
     bool init() override;
     // A touch on Start (edges included) hides the host's button, clicks and opens the page selection.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // Asks the host's main activity for "getInstance" between two log lines; the screen stays.
     void onBackKey() override;
 
@@ -34,10 +31,6 @@ public:
     void TouchEnable(float dt);
 
 private:
-    engine::Vec2 m_touchPoint;
-    engine::Size m_winSize;
-    float m_sx = 0;
-    float m_sy = 0;
     engine::Sprite* m_background = nullptr;
     engine::Animation m_startAnimation;
     engine::Animation m_backgroundAnimation;

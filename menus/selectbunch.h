@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/scene/Layer.h"
+#include "menus/PageArrows.h"
+#include "shell/ScreenLayer.h"
 
 #include <array>
 #include <memory>
@@ -10,7 +11,7 @@ class Sprite;
 } // namespace engine
 
 // The page selection: one page picture at a time between two arrows, and a home button.
-class selectbunch : public engine::Layer {
+class selectbunch : public ScreenLayer {
 public:
     // A new scene holding one page selection, opened on page 1.
     static std::unique_ptr<engine::Scene> scene();
@@ -22,24 +23,16 @@ public:
 
     // Runs every box test against the one point, each on the boxes the earlier tests left.
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // Back to the main menu, silently.
     void onBackKey() override;
 
     // The page shown, 1 to 3.
-    int page() const { return m_page; }
+    int page() const { return m_arrows.page(); }
 
 private:
-    engine::Sprite* addPicture(const char* file, engine::Vec2 position);
     void showPagePicture(int page);
-    engine::Vec2 design(float x, float y) const { return {x * m_sx, y * m_sy}; }
 
-    engine::Vec2 m_touchPoint;
-    engine::Size m_winSize;
-    float m_sx = 0;
-    float m_sy = 0;
-    int m_page = 0;
+    PageArrows m_arrows;
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_next = nullptr;
     engine::Sprite* m_previous = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/base/Geometry.h"
-#include "engine/scene/Layer.h"
+#include "shell/ScreenLayer.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +12,7 @@ struct Touch;
 
 // The first screen of every run: a splash picture with a play picture; a touch that ends on the play
 // picture opens the main menu.
-class SplashActivity : public engine::Layer {
+class SplashActivity : public ScreenLayer {
 public:
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<SplashActivity> create();
@@ -32,10 +31,6 @@ private:
     // Stores the touch in this layer's own space, which undoes the banner squeeze.
     void storeTouch(const std::vector<engine::Touch*>& touches);
 
-    engine::Size m_winSize;
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_play = nullptr;
-    engine::Vec2 m_touchPoint;
-    float m_sx = 0;
-    float m_sy = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -27,17 +28,33 @@ protected:
 // An action with a duration: update(t) is called with t from 0 to 1, ending exactly at 1.
 class ActionInterval : public Action {
 public:
-    explicit ActionInterval(float duration) : m_duration(duration) {}
+    explicit ActionInterval(float duration)
+        : m_duration(duration), m_seconds(duration),
+          m_endAt(duration <= 0 ? -std::numeric_limits<double>::infinity() : m_seconds - kEndSlack) {}
     void startWithTarget(Node* target) override;
-    void step(float dt) override;
+    void step(float dt) override { update(advance(dt)); }
     bool isDone() const override { return m_done; }
     // t in [0, 1]; t = 1 sets the exact final value.
     virtual void update(float t) = 0;
+    // The clock part of step(): adds dt and returns the t to update with (exactly 1 once done).
+    float advance(float dt) {
+        m_elapsed += dt;
+        if (m_elapsed >= m_endAt) {
+            m_done = true;
+            return 1.0f;
+        }
+        return static_cast<float>(m_elapsed / m_seconds);
+    }
     float getDuration() const { return m_duration; }
     float getElapsed() const { return static_cast<float>(m_elapsed); }
 
 private:
+    // Elapsed time this close to the duration counts as the end, so float frame sums never need an extra frame.
+    static constexpr double kEndSlack = 1e-5;
+
     float m_duration;
+    double m_seconds;  // the duration, converted once
+    double m_endAt;    // elapsed time from which it is done: the duration less the slack, or at once
     double m_elapsed = 0;
     bool m_done = false;
 };

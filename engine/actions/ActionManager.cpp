@@ -1,9 +1,11 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
@@ -12,7 +14,8 @@ Action* ActionManager::addAction(std::unique_ptr<Action> action, Node* target) {
         return nullptr;
     Action* raw = action.get();
     raw->startWithTarget(target);
-    (m_ticking ? m_pending : m_entries).push_back({target, std::move(action), false});
+    const bool repeat = typeid(*raw) == typeid(RepeatForever);
+    (m_ticking ? m_pending : m_entries).push_back({target, std::move(action), false, repeat});
     return raw;
 }
 
@@ -57,16 +60,19 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 
 void ActionManager::tick(float dt) {
     m_ticking = true;
-    // m_entries does not grow during the loop (new actions wait in m_pending), so references stay valid.
-    const std::size_t count = m_entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = m_entries[i];
-        if (entry.removed || !entry.target->isRunning())
+    // m_entries does not grow or move during the loop (new actions wait in m_pending, removed ones are
+    // only marked), so pointers into it stay valid.
+    for (Entry *entry = m_entries.data(), *end = entry + m_entries.size(); entry != end; ++entry) {
+        if (entry->removed || !entry->target->isRunning())
             continue;
-        entry.action->step(dt);
-        if (!entry.removed && entry.action->isDone()) {
-            entry.action->stop();
-            entry.removed = true;
+        if (entry->repeat) {
+            static_cast<RepeatForever&>(*entry->action).RepeatForever::step(dt);
+            continue;
+        }
+        entry->action->step(dt);
+        if (!entry->removed && entry->action->isDone()) {
+            entry->action->stop();
+            entry->removed = true;
             m_dirty = true;
         }
     }

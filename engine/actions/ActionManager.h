@@ -25,6 +25,7 @@ private:
         Node* target;
         std::unique_ptr<Action> action;
         bool removed;
+        bool repeat; // exactly a RepeatForever: stepped without a virtual call and never done
     };
     void compact();
     std::vector<Entry> m_entries;

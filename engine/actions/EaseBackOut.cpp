@@ -4,28 +4,14 @@
 
 namespace engine {
 
-namespace {
-constexpr float kOvershoot = 1.70158f;
-} // namespace
-
 EaseBackOut::EaseBackOut(std::unique_ptr<ActionInterval> inner)
-    : ActionInterval(inner ? inner->getDuration() : 0), m_inner(std::move(inner)) {}
+    : ActionInterval(inner ? inner->getDuration() : 0), m_inner(std::move(inner)),
+      m_innerKind(detail::intervalKindOf(m_inner.get())) {}
 
 void EaseBackOut::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     if (m_inner)
         m_inner->startWithTarget(target);
-}
-
-void EaseBackOut::update(float t) {
-    if (!m_inner)
-        return;
-    if (t >= 1.0f) {
-        m_inner->update(1.0f);
-        return;
-    }
-    const float u = t - 1.0f;
-    m_inner->update(u * u * ((kOvershoot + 1.0f) * u + kOvershoot) + 1.0f);
 }
 
 void EaseBackOut::stop() {

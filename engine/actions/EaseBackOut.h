@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/Action.h"
+#include "engine/actions/IntervalKind.h"
 
 namespace engine {
 
@@ -11,12 +12,22 @@ public:
         return std::make_unique<EaseBackOut>(std::move(inner));
     }
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    // Inline so that composites which know the exact class can call it without a virtual call.
+    void update(float t) override { detail::updateLeaf(m_inner.get(), m_innerKind, ease(t)); }
     void stop() override;
     std::unique_ptr<Action> clone() const override;
 
 private:
+    static float ease(float t) {
+        constexpr float kOvershoot = 1.70158f;
+        if (t >= 1.0f)
+            return 1.0f;
+        const float u = t - 1.0f;
+        return u * u * ((kOvershoot + 1.0f) * u + kOvershoot) + 1.0f;
+    }
+
     std::unique_ptr<ActionInterval> m_inner;
+    detail::IntervalKind m_innerKind;
 };
 
 } // namespace engine

@@ -6,19 +6,16 @@
 
 namespace engine {
 
+RepeatForever::RepeatForever(std::unique_ptr<ActionInterval> inner)
+    : m_inner(std::move(inner)), m_innerKind(detail::intervalKindOf(m_inner.get())) {}
+
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     if (m_inner)
         m_inner->startWithTarget(target);
 }
 
-void RepeatForever::step(float dt) {
-    if (!m_inner)
-        return;
-    m_inner->step(dt);
-    if (!m_inner->isDone())
-        return;
-    // The time past the end starts the next round, so rounds do not drift.
+void RepeatForever::nextRound() {
     const float leftover = std::max(0.0f, m_inner->getElapsed() - m_inner->getDuration());
     m_inner->startWithTarget(m_target);
     m_inner->step(leftover);

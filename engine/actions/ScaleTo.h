@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -14,7 +15,15 @@ public:
         return std::make_unique<ScaleTo>(duration, sx, sy);
     }
     void startWithTarget(Node* target) override;
-    void update(float t) override;
+    // Inline so that composites which know the exact class can call it without a virtual call.
+    void update(float t) override {
+        if (!m_target)
+            return;
+        if (t == 1.0f)
+            m_target->setScale(m_toX, m_toY);
+        else
+            m_target->setScale(m_fromX + (m_toX - m_fromX) * t, m_fromY + (m_toY - m_fromY) * t);
+    }
     std::unique_ptr<Action> clone() const override { return create(getDuration(), m_toX, m_toY); }
 
 private:

@@ -67,10 +67,12 @@ class HostRegistry {
 public:
     using Handler = std::function<void(const std::optional<std::string>& argument)>;
     static HostRegistry& instance();
-    void add(const std::string& classPath, const std::string& name, const std::string& signature, Handler handler);
+    void add(const std::string& classPath, const std::string& name, const std::string& signature,
+             Handler handler);
     void remove(const std::string& classPath, const std::string& name, const std::string& signature);
     // The handler, or nullptr.
-    const Handler* find(const std::string& classPath, const std::string& name, const std::string& signature) const;
+    const Handler* find(const std::string& classPath, const std::string& name,
+                        const std::string& signature) const;
     void clear();
 
 private:

@@ -21,9 +21,10 @@ public:
     virtual ~Canvas() = default;
     // Draws the part `source` (in texture pixels, origin top left) of the texture onto the quad that
     // `world` makes of the rectangle (0, 0, destSize) in the node's space (origin bottom left, y up).
-    virtual void drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world,
-                             Tint tint, BlendMode blend = BlendMode::Alpha) = 0;
-    // Draws many textured quads at once (particles): corners in world space, counter-clockwise from bottom left.
+    virtual void drawTexture(const Texture& texture, const Rect& source, Size destSize,
+                             const Transform& world, Tint tint, BlendMode blend = BlendMode::Alpha) = 0;
+    // Draws many textured quads at once (particles): corners in world space, counter-clockwise from bottom
+    // left.
     struct Quad {
         Vec2 corners[4];
         Tint tint;

@@ -15,8 +15,8 @@ class MenuItemImage : public MenuItem {
 public:
     const char* typeName() const override { return "MenuItemImage"; }
     // Never null; missing pictures show as placeholders.
-    static std::unique_ptr<MenuItemImage> create(const std::string& normalPicture, const std::string& selectedPicture,
-                                                 Callback callback);
+    static std::unique_ptr<MenuItemImage> create(const std::string& normalPicture,
+                                                 const std::string& selectedPicture, Callback callback);
 
     // Replaces a picture (the old sprite is dropped at the end of the frame).
     void setNormalImage(std::unique_ptr<Sprite> sprite);

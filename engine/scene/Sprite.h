@@ -8,7 +8,8 @@ namespace engine {
 
 class Texture;
 
-// A picture. Anchor (0.5, 0.5); content size from the picture file (64 x 64 for the missing-picture placeholder).
+// A picture. Anchor (0.5, 0.5); content size from the picture file (64 x 64 for the missing-picture
+// placeholder).
 class Sprite : public Node {
 public:
     Sprite();

@@ -9,7 +9,7 @@
 #include "levels/SceneForLevel.h"
 #include "shell/GameState.h"
 #include "shell/HostClasses.h"
-#include "tests/support/game/GameFixture.h"
+#include "tests/support/game/LevelPlayer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,16 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 // The game with a player: taps on the screens, and a level player who taps each object where the tap
 // really reaches it. Shared by the menu and overlay tests.
-class ScreenFixture : public GameFixture {
+class ScreenFixture : public LevelPlayer {
 public:
     // How a level ends up under an overlay.
     enum class Overlay { Pause, Complete, TimeOut };
@@ -35,8 +33,6 @@ public:
     }
 
 protected:
-    static constexpr std::array<int, 20> kHitOrder = {1, 11, 2, 12, 3, 13, 4, 14, 5,  15,
-                                                      6, 16, 7, 17, 8, 18, 9, 19, 10, 20};
     // Anything at or beyond this distance stands far outside the window.
     static constexpr float kFarAway = 1000000.0f;
 
@@ -77,9 +73,6 @@ protected:
         return static_cast<int>(std::count_if(all.begin(), all.end(),
                                               [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
-    int effectsPlayed(const std::string& file) const {
-        return countStartingWith("audio effect \"" + file + "\" ");
-    }
     int clicks() const { return effectsPlayed("Btn Press.mp3"); }
     // Every line of one kind, or everything the player and the host could notice (no log lines).
     std::vector<std::string> noticeableLines() const {
@@ -116,26 +109,15 @@ protected:
     // Runs level n (replacing whatever runs); level time 0 is the frame it took over.
     LevelLayer* startLevel(int n) {
         runScene(sceneForLevel(n));
-        m_levelFrames = 1;
+        restartLevelClock(1);
         LevelLayer* layer = level();
         EXPECT_NE(layer, nullptr) << "level " << n << " is not running";
         return layer;
     }
-    LevelLayer* level() const { return screenAs<LevelLayer>(); }
-    // Steps n frames, counted on the level clock.
-    void step(int n) {
-        frames(n);
-        m_levelFrames += n;
-    }
-    // Steps until `frame` frames of level time have passed (never back).
-    void stepTo(int frame) {
-        ASSERT_GE(frame, m_levelFrames) << "time runs forward only";
-        step(frame - m_levelFrames);
-    }
+    LevelLayer* level() const override { return screenAs<LevelLayer>(); }
     // Level time restarts for a level that took over by a button.
-    void levelTookOver() { m_levelFrames = 1; }
+    void levelTookOver() { restartLevelClock(1); }
 
-    void pressPause() { tap(230, 90); }
     // Pauses, then presses the new overlay's resume and lets the level take the hand back.
     void pauseAndResume() {
         pressPause();
@@ -143,57 +125,6 @@ protected:
         step(1);
     }
 
-    bool onButton(engine::Vec2 p) const {
-        for (engine::Node* child : level()->getChildren()) {
-            if (std::string(child->typeName()) != "Menu" || !child->isVisible())
-                continue;
-            for (engine::Node* item : child->getChildren())
-                if (item->boundingBox().containsPoint(p - child->getPosition()))
-                    return true;
-        }
-        return false;
-    }
-    // A point of object k's box that no box earlier in the hit order and no button holds.
-    std::optional<engine::Vec2> clearPointOf(int k) const {
-        const engine::Rect box = level()->sceneObject(k)->boundingBox();
-        auto clear = [&](engine::Vec2 p) {
-            if (!box.containsPoint(p) || onButton(p))
-                return false;
-            for (int earlier : kHitOrder) {
-                if (earlier == k)
-                    return true;
-                if (level()->sceneObject(earlier)->boundingBox().containsPoint(p))
-                    return false;
-            }
-            return true;
-        };
-        const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
-        if (clear(centre))
-            return centre;
-        for (float y = std::ceil(box.minY()); y <= box.maxY(); y += 1)
-            for (float x = std::ceil(box.minX()); x <= box.maxX(); x += 1)
-                if (clear({x, y}))
-                    return engine::Vec2{x, y};
-        return std::nullopt;
-    }
-    // A point at height y that no object and no button holds.
-    engine::Vec2 freePoint(float y) const {
-        for (float x = 0; x <= 1024; x += 0.5f) {
-            const engine::Vec2 p{x, y};
-            bool taken = onButton(p);
-            for (int k = 1; k <= 20 && !taken; ++k)
-                taken = level()->sceneObject(k)->boundingBox().containsPoint(p);
-            if (!taken)
-                return p;
-        }
-        ADD_FAILURE() << "no free point at y " << y;
-        return {0, y};
-    }
-    void find(int k) {
-        std::optional<engine::Vec2> p = clearPointOf(k);
-        ASSERT_TRUE(p) << "object " << k << " is covered by objects earlier in the hit order";
-        tap(p->x, p->y);
-    }
     // A tap above the strip that hits nothing: costs 10 points.
     void miss() {
         engine::Vec2 p = freePoint(400);
@@ -203,7 +134,7 @@ protected:
     // 0); then the 2.5 s wait for the level-complete overlay.
     void completeLevel(int lastFind = 0) {
         if (lastFind > 0)
-            stepTo(lastFind - 169);
+            advanceToFrame(lastFind - 169);
         for (int k = 1; k <= 10; ++k)
             find(k);
         step(169);
@@ -212,7 +143,7 @@ protected:
         step(150);
     }
     // Lets the clock run out: the game-over overlay comes with the tick below zero (181 s).
-    void runOutOfTime() { stepTo(181 * 60 + 1); }
+    void runOutOfTime() { advanceToFrame(181 * 60 + 1); }
 
     // Plays the running level into the overlay: two finds and a miss before a pause or a time-out (+10),
     // or all twenty finds (+200).
@@ -230,12 +161,6 @@ protected:
             runOutOfTime();
     }
 
-    std::string clockText() const {
-        auto* clock = dynamic_cast<engine::Label*>(level()->getChildByTag(0));
-        return clock ? clock->getString() : std::string("<no clock>");
-    }
-    std::string scoreText() const { return level()->scoreLabel()->getString(); }
-
     // The level's children of one game class ("Pausescreen").
     std::vector<engine::Node*> overlays(const std::string& name) const {
         std::vector<engine::Node*> found;
@@ -248,7 +173,4 @@ protected:
         auto found = overlays(name);
         return found.empty() ? nullptr : found.back();
     }
-
-private:
-    int m_levelFrames = 0;
 };

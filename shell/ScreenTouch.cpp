@@ -1,4 +1,4 @@
-#include "menus/ScreenTouch.h"
+#include "shell/ScreenTouch.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/Touch.h"

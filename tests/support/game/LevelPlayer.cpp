@@ -1,0 +1,88 @@
+#include "tests/support/game/LevelPlayer.h"
+
+#include "engine/base/Effects.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "levels/LevelLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+void LevelPlayer::step(int n) {
+    frames(n);
+    m_levelFrames += n;
+}
+
+void LevelPlayer::advanceToFrame(int frame) {
+    ASSERT_GE(frame, m_levelFrames) << "time runs forward only";
+    step(frame - m_levelFrames);
+}
+
+std::optional<engine::Vec2> LevelPlayer::clearPointOf(int k) const {
+    const engine::Rect box = level()->sceneObject(k)->boundingBox();
+    auto clear = [&](engine::Vec2 p) {
+        if (!box.containsPoint(p) || onButton(p))
+            return false;
+        for (int earlier : kHitOrder) {
+            if (earlier == k)
+                return true;
+            if (level()->sceneObject(earlier)->boundingBox().containsPoint(p))
+                return false;
+        }
+        return true;
+    };
+    const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    if (clear(centre))
+        return centre;
+    for (float y = std::ceil(box.minY()); y <= box.maxY(); y += 1)
+        for (float x = std::ceil(box.minX()); x <= box.maxX(); x += 1)
+            if (clear({x, y}))
+                return engine::Vec2{x, y};
+    return std::nullopt;
+}
+
+engine::Vec2 LevelPlayer::freePoint(float y) const {
+    for (float x = 0; x <= 1024; x += 0.5f) {
+        const engine::Vec2 p{x, y};
+        bool taken = onButton(p);
+        for (int k = 1; k <= 20 && !taken; ++k)
+            taken = level()->sceneObject(k)->boundingBox().containsPoint(p);
+        if (!taken)
+            return p;
+    }
+    ADD_FAILURE() << "no free point at y " << y;
+    return {0, y};
+}
+
+bool LevelPlayer::onButton(engine::Vec2 p) const {
+    for (engine::Node* child : level()->getChildren()) {
+        if (std::string(child->typeName()) != "Menu" || !child->isVisible())
+            continue;
+        for (engine::Node* item : child->getChildren())
+            if (item->boundingBox().containsPoint(p - child->getPosition()))
+                return true;
+    }
+    return false;
+}
+
+void LevelPlayer::find(int k) {
+    std::optional<engine::Vec2> p = clearPointOf(k);
+    ASSERT_TRUE(p) << "object " << k << " is covered by objects earlier in the hit order";
+    tap(p->x, p->y);
+}
+
+std::string LevelPlayer::clockText() const {
+    auto* clock = dynamic_cast<engine::Label*>(level()->getChildByTag(0));
+    return clock ? clock->getString() : std::string("<no clock>");
+}
+
+std::string LevelPlayer::scoreText() const {
+    return level()->scoreLabel()->getString();
+}
+
+int LevelPlayer::effectsPlayed(const std::string& file) const {
+    const std::string prefix = "audio effect \"" + file + "\" ";
+    auto all = lines(engine::EffectKind::Effect);
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}

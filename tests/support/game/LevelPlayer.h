@@ -1,0 +1,48 @@
+#pragma once
+#include "tests/support/game/GameFixture.h"
+
+#include "engine/base/Geometry.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+class LevelLayer;
+
+// GameFixture plus a player of the running level: taps each object where the tap really reaches it
+// (no box earlier in the level's hit order, no button), and counts level time in frames.
+class LevelPlayer : public GameFixture {
+protected:
+    static constexpr std::array<int, 20> kHitOrder = {1, 11, 2, 12, 3, 13, 4, 14, 5,  15,
+                                                      6, 16, 7, 17, 8, 18, 9, 19, 10, 20};
+
+    // The level being played.
+    virtual LevelLayer* level() const = 0;
+
+    // Steps n frames, counted on the level clock.
+    void step(int n);
+    // Steps until `frame` frames of level time have passed (never back).
+    void advanceToFrame(int frame);
+    // Frames of level time so far.
+    int frameNow() const { return m_levelFrames; }
+    // Level time starts again at `frame` (a new level took over).
+    void restartLevelClock(int frame) { m_levelFrames = frame; }
+
+    // A point of object k's box that no box earlier in the hit order and no button holds.
+    std::optional<engine::Vec2> clearPointOf(int k) const;
+    // A point on the line y that no object box and no button holds.
+    engine::Vec2 freePoint(float y) const;
+    // Whether a visible button of the level holds the point.
+    bool onButton(engine::Vec2 p) const;
+    // Taps object k where it is not covered; fails the test when it is covered all over.
+    void find(int k);
+    void pressPause() { tap(230, 90); }
+
+    std::string clockText() const;
+    std::string scoreText() const;
+    // How many times the one-shot effect `file` was asked for.
+    int effectsPlayed(const std::string& file) const;
+
+private:
+    int m_levelFrames = 0;
+};
