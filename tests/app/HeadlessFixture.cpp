@@ -27,7 +27,12 @@ std::vector<std::string> RunResult::jsonLines() const {
 }
 
 RunResult HeadlessFixture::runScript(const std::string& script, std::vector<std::string> extraArgs) {
-    std::vector<std::string> args = {"--headless", "--script", "-", "--writable", writableDir()};
+    return runHeadlessScript(script, writableDir(), std::move(extraArgs));
+}
+
+RunResult runHeadlessScript(const std::string& script, const std::string& writable,
+                            std::vector<std::string> extraArgs) {
+    std::vector<std::string> args = {"--headless", "--script", "-", "--writable", writable};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::string error;
     std::optional<Options> options = Options::parse(args, error);

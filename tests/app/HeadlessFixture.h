@@ -19,6 +19,10 @@ struct RunResult {
     std::vector<std::string> jsonLines() const;
 };
 
+// Runs a script through the headless program in this process, writing into `writable`.
+RunResult runHeadlessScript(const std::string& script, const std::string& writable,
+                            std::vector<std::string> extraArgs = {});
+
 // Runs scripts through the headless program in this process, with the fixture's private writable folder.
 class HeadlessFixture : public GameFixture {
 protected:
