@@ -7,7 +7,21 @@
 #include "shell/GameState.h"
 #include "shell/demoClass.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+
+namespace {
+
+// atoi's reading (blanks, a sign, digits up to the first non-digit, 0 without any), but a number
+// beyond the int range saturates instead of being undefined.
+int leadingInt(const std::string& text) {
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 void BannerRoom::install() {
     engine::Director::instance().setSceneSwitchHook(&BannerRoom::onSceneSwitch);
@@ -25,7 +39,7 @@ void BannerRoom::onSceneSwitch(engine::Scene* outgoing, engine::Scene* incoming)
 }
 
 void BannerRoom::ScaleMyView(const std::string& percent) {
-    const int pixels = std::atoi(percent.c_str());
+    const int pixels = leadingInt(percent);
     ScalePixels = static_cast<float>(pixels);
     demoClass::ScaleMyView_Global();
     engine::log("%d View Scale", pixels);

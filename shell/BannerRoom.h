@@ -15,6 +15,7 @@ public:
     // Outgoing (may be null): its own actions stop and its vertical scale goes back to 1.0; incoming takes
     // "Scale_Ratio" (1.0 while nothing is stored). Horizontal scales stay as they are.
     static void onSceneSwitch(engine::Scene* outgoing, engine::Scene* incoming);
-    // The host's report of a whole percentage, run on the frame loop: atoi, ScalePixels, then the squeeze.
+    // The host's report of a whole percentage, run on the frame loop: read as atoi reads it (saturating
+    // beyond the int range), stored in ScalePixels, then the squeeze.
     static void ScaleMyView(const std::string& percent);
 };

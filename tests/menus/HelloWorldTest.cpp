@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "menus/HelloWorld.h"
+#include "shell/BannerRoom.h"
 #include "shell/DesktopHost.h"
 #include "shell/GameState.h"
 
@@ -130,6 +131,29 @@ INSTANTIATE_TEST_SUITE_P(
                       StartTapCase{"rightEdge", 1, 0, true}, StartTapCase{"leftOutside", 0, -1, false},
                       StartTapCase{"rightOutside", 1, 1, false}),
     [](const ::testing::TestParamInfo<StartTapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HelloWorldTest, SqueezedMenuTestsStartAtTheUnsqueezedTouchPoint) {
+    openMenu();
+    BannerRoom::ScaleMyView("50"); // 0.51 of the height, kept at the bottom edge
+    seconds(0.6);
+    ASSERT_EQ(running()->getScaleY(), bannerSqueeze(50));
+    engine::Scene* scene = running();
+    clearEffects();
+
+    // The point stays in GL coordinates: where Start is seen now is not a hit...
+    tap(500, 324 * bannerSqueeze(50));
+    frames(1);
+    EXPECT_FALSE(hasLine(mainActivityLine("hideMore")));
+    EXPECT_EQ(running(), scene);
+
+    // ...and where it stood unsqueezed still is.
+    clearEffects();
+    touchDown(500, 324);
+    EXPECT_EQ(allLines().front(), "log --->  X : 500  Y : 324");
+    EXPECT_TRUE(hasLine(mainActivityLine("hideMore")));
+    frames(1);
+    EXPECT_STREQ(running()->className(), "selectbunch");
+}
 
 TEST_F(HelloWorldTest, TapOnBackgroundChangesNothing) {
     openMenu();

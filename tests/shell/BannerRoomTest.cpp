@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -131,6 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {"log Scale :e -50.000000", "log Scale : 0.490000", "log Scale : 0.490000", "log -50 View Scale"},
             "0.49"},
+        // Beyond the int range the number saturates (a plain atoi would wrap this one round to 90).
+        ReportCase{"4294967386",
+                   std::numeric_limits<int>::max(),
+                   false,
+                   {"log Scale :e 2147483648.000000", "log Scale : 21474836.000000",
+                    "log Scale : 21474836.000000", "log 2147483647 View Scale"},
+                   "2.14748e+07"},
         ReportCase{"-50",
                    -50,
                    true,
