@@ -2,6 +2,7 @@
 #include "tests/levels/LevelFixture.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,4 +187,25 @@ TEST_F(LevelFinding, BeganAndEndedBothLogThePoint) {
     char line[64];
     std::snprintf(line, sizeof line, "log --->  X : %3.0f  Y : %3.0f", p.x, p.y);
     EXPECT_EQ(countLines(line), 2);
+}
+
+// Only the touch's start acts: sliding onto a listed object and lifting there finds nothing.
+TEST_F(LevelFinding, SlidingOntoAnObjectFindsNothing) {
+    start(3);
+    const engine::Vec2 from = freePoint(600);
+    const std::optional<engine::Vec2> onto = clearPointOf(1);
+    ASSERT_TRUE(onto);
+    touchDown(from.x, from.y);
+    EXPECT_EQ(score_temp, -10);
+    clearEffects();
+    touchMove(onto->x, onto->y);
+    EXPECT_TRUE(allLines().empty());
+    touchUp(onto->x, onto->y);
+    char line[64];
+    std::snprintf(line, sizeof line, "log --->  X : %3.0f  Y : %3.0f", onto->x, onto->y);
+    EXPECT_EQ(allLines(), std::vector<std::string>{line});
+    EXPECT_EQ(score_temp, -10);
+    EXPECT_EQ(scoreText(), "-10");
+    step(30);
+    EXPECT_FLOAT_EQ(level()->sceneObject(1)->getScaleX(), 1);
 }

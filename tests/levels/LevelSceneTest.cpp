@@ -1,5 +1,7 @@
+#include "engine/scene/Create.h"
 #include "engine/scene/MenuItemImage.h"
 #include "levels/HiddenLevels.h"
+#include "shell/SceneFactory.h"
 #include "tests/levels/LevelFixture.h"
 
 #include <string>
@@ -151,4 +153,45 @@ TEST(SceneForLevel, BuildsNothingOutsideTheBuiltLevels) {
     for (int n : {-1, 0, 11, 30, 31}) {
         EXPECT_EQ(sceneForLevel(n), nullptr) << "level " << n;
     }
+}
+
+namespace {
+
+// Level 1's record without an upper picture.
+class NoUpperLevel : public LevelLayer {
+public:
+    NoUpperLevel() : LevelLayer(record()) {}
+    const char* className() const override { return "Hidden_level1"; }
+
+private:
+    static const LevelData& record() {
+        static const LevelData data = [] {
+            LevelData copy = *levelDataFor(1);
+            copy.upperPicture = "";
+            copy.upperPlacement = UpperPlacement::Absent;
+            return copy;
+        }();
+        return data;
+    }
+};
+
+class LevelWithoutUpper : public GameFixture {};
+
+} // namespace
+
+// Nothing stands between the frame and the list icons; the rest is built as for any level.
+TEST_F(LevelWithoutUpper, BuildsNoUpperPicture) {
+    std::unique_ptr<engine::Scene> scene = makeAnchoredScene();
+    scene->addChild(engine::create<NoUpperLevel>());
+    runScene(std::move(scene));
+    auto* layer = dynamic_cast<LevelLayer*>(running()->getChildren().front());
+    ASSERT_NE(layer, nullptr);
+    const std::vector<engine::Node*> children = layer->getChildren();
+    ASSERT_EQ(children.size(), 2u + 20u + 20u + 5u);
+    EXPECT_EQ(static_cast<engine::Sprite*>(children[0])->getPictureName(), "level_bg1.jpg");
+    EXPECT_EQ(static_cast<engine::Sprite*>(children[1])->getPictureName(), "Frame.png");
+    EXPECT_EQ(children[2], layer->listIcon(1));
+    EXPECT_EQ(children[22], layer->sceneObject(1));
+    EXPECT_EQ(static_cast<engine::Label*>(layer->getChildByTag(0))->getString(), "03 : 00");
+    EXPECT_FALSE(hasLine("log cannot load picture "));
 }

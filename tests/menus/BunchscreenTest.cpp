@@ -225,3 +225,32 @@ TEST_F(BunchscreenTest, TapOnNothingChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Fourteen pictures at the default z-order, in the order of set-up; the background alternates each second.
+TEST_F(BunchscreenTest, PicturesInSetUpOrderAndTheBackgroundAnimates) {
+    open(3);
+    std::vector<std::string> order = {"choosescreenBg1.jpg", "next.png", "bunchtoback.png", "previous.png"};
+    for (int level = 21; level <= 30; ++level)
+        order.push_back("level_" + std::to_string(level) + ".png");
+    const std::vector<engine::Node*> children = page()->getChildren();
+    ASSERT_EQ(children.size(), order.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(children[i]);
+        ASSERT_NE(sprite, nullptr) << i;
+        EXPECT_EQ(sprite->getPictureName(), order[i]);
+        EXPECT_EQ(sprite->getZOrder(), 0);
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), 1);
+    }
+    EXPECT_EQ(children[2]->getPosition(), kBack);
+    auto* background = static_cast<engine::Sprite*>(children[0]);
+    EXPECT_EQ(background->getPosition(), (engine::Vec2{512, 384}));
+    seconds(1.5);
+    EXPECT_EQ(background->getPictureName(), "choosescreenBg2.jpg");
+    seconds(1.0);
+    EXPECT_EQ(background->getPictureName(), "choosescreenBg1.jpg");
+}
+
+} // namespace

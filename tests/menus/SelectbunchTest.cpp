@@ -170,3 +170,43 @@ TEST_F(SelectbunchTest, TapOnNothingChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Seven pictures at the default z-order, in the order of set-up; the background alternates each second.
+TEST_F(SelectbunchTest, PicturesInSetUpOrderAndTheBackgroundAnimates) {
+    open();
+    const char* order[] = {"Bunchbg1.jpg", "next.png",   "pausehome.png", "previous.png",
+                           "bunch1.png",   "bunch2.png", "bunch3.png"};
+    const std::vector<engine::Node*> children = page()->getChildren();
+    ASSERT_EQ(children.size(), 7u);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(children[i]);
+        ASSERT_NE(sprite, nullptr) << i;
+        EXPECT_EQ(sprite->getPictureName(), order[i]);
+        EXPECT_EQ(sprite->getZOrder(), 0);
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), 1);
+    }
+    auto* background = static_cast<engine::Sprite*>(children[0]);
+    EXPECT_EQ(background->getPosition(), (engine::Vec2{512, 384}));
+    seconds(1.5);
+    EXPECT_EQ(background->getPictureName(), "Bunchbg2.jpg");
+    seconds(1.0);
+    EXPECT_EQ(background->getPictureName(), "Bunchbg1.jpg");
+}
+
+// Only the touch's start acts: sliding onto the next arrow turns no page.
+TEST_F(SelectbunchTest, SlidingOntoAnArrowTurnsNothing) {
+    open();
+    clearEffects();
+    touchDown(900, 700);
+    touchMove(kNext.x, kNext.y);
+    touchUp(kNext.x, kNext.y);
+    frames(1);
+    EXPECT_TRUE(noticeableLines().empty());
+    EXPECT_EQ(page()->page(), 1);
+    EXPECT_EQ(pictureAt(page(), kCentre), "bunch1.png");
+}
+
+} // namespace
