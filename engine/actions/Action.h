@@ -29,31 +29,38 @@ protected:
 class ActionInterval : public Action {
 public:
     explicit ActionInterval(float duration)
-        : m_duration(duration), m_seconds(duration),
-          m_endAt(duration <= 0 ? -std::numeric_limits<double>::infinity() : m_seconds - kEndSlack) {}
+        : m_duration(duration),
+          m_endAt(duration <= 0 ? -std::numeric_limits<double>::infinity() : m_duration - kEndSlack) {}
     void startWithTarget(Node* target) override;
-    void step(float dt) override { update(advance(dt)); }
+    void step(float dt) override {
+        float t;
+        advance(dt, t);
+        update(t);
+    }
     bool isDone() const override { return m_done; }
     // t in [0, 1]; t = 1 sets the exact final value.
     virtual void update(float t) = 0;
-    // The clock part of step(): adds dt and returns the t to update with (exactly 1 once done).
-    float advance(float dt) {
+    // The clock part of step(): adds dt and sets t to what update() is called with; true once done,
+    // and t is then exactly 1.
+    bool advance(double dt, float& t) {
         m_elapsed += dt;
         if (m_elapsed >= m_endAt) {
             m_done = true;
-            return 1.0f;
+            t = 1.0f;
+            return true;
         }
-        return static_cast<float>(m_elapsed / m_seconds);
+        t = static_cast<float>(m_elapsed / m_duration);
+        return false;
     }
-    float getDuration() const { return m_duration; }
+    float getDuration() const { return static_cast<float>(m_duration); }
     float getElapsed() const { return static_cast<float>(m_elapsed); }
 
 private:
-    // Elapsed time this close to the duration counts as the end, so float frame sums never need an extra frame.
+    // Elapsed time this close to the duration counts as the end, so float frame sums never need an extra
+    // frame.
     static constexpr double kEndSlack = 1e-5;
 
-    float m_duration;
-    double m_seconds;  // the duration, converted once
+    double m_duration; // a float, kept as a double for the division in advance()
     double m_endAt;    // elapsed time from which it is done: the duration less the slack, or at once
     double m_elapsed = 0;
     bool m_done = false;

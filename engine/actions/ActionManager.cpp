@@ -26,7 +26,7 @@ void ActionManager::removeAction(Action* action) {
         for (Entry& entry : *list) {
             if (!entry.removed && entry.action.get() == action) {
                 // Marked only: the action may be the one stepping now; compact() frees it after the tick.
-                entry.removed = true;
+                entry.remove();
                 m_dirty = true;
                 compact();
                 return;
@@ -39,7 +39,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto* list : {&m_entries, &m_pending}) {
         for (Entry& entry : *list) {
             if (!entry.removed && entry.target == target) {
-                entry.removed = true;
+                entry.remove();
                 m_dirty = true;
             }
         }
@@ -60,24 +60,27 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 
 void ActionManager::tick(float dt) {
     m_ticking = true;
+    const double seconds = dt; // converted once for all repeats
     // m_entries does not grow or move during the loop (new actions wait in m_pending, removed ones are
     // only marked), so pointers into it stay valid.
     for (Entry *entry = m_entries.data(), *end = entry + m_entries.size(); entry != end; ++entry) {
-        if (entry->removed || !entry->target->isRunning())
-            continue;
         if (entry->repeat) {
-            static_cast<RepeatForever&>(*entry->action).RepeatForever::step(dt);
+            if (entry->target->isRunning())
+                static_cast<RepeatForever&>(*entry->action).stepBy(seconds);
             continue;
         }
+        if (entry->removed || !entry->target->isRunning())
+            continue;
         entry->action->step(dt);
         if (!entry->removed && entry->action->isDone()) {
             entry->action->stop();
-            entry->removed = true;
+            entry->remove();
             m_dirty = true;
         }
     }
     m_ticking = false;
-    compact();
+    if (m_dirty || !m_pending.empty())
+        compact();
 }
 
 void ActionManager::compact() {
@@ -106,7 +109,7 @@ std::size_t ActionManager::size() const {
 void ActionManager::clear() {
     if (m_ticking) {
         for (Entry& entry : m_entries)
-            entry.removed = true;
+            entry.remove();
         m_pending.clear();
         m_dirty = true;
         return;

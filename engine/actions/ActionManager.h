@@ -25,7 +25,11 @@ private:
         Node* target;
         std::unique_ptr<Action> action;
         bool removed;
-        bool repeat; // exactly a RepeatForever: stepped without a virtual call and never done
+        bool repeat; // a live, exact RepeatForever: stepped without a virtual call and never done
+        void remove() {
+            removed = true;
+            repeat = false;
+        }
     };
     void compact();
     std::vector<Entry> m_entries;

@@ -9,7 +9,9 @@ namespace engine {
 class MoveTo : public ActionInterval {
 public:
     MoveTo(float duration, Vec2 to) : ActionInterval(duration), m_to(to) {}
-    static std::unique_ptr<MoveTo> create(float duration, Vec2 to) { return std::make_unique<MoveTo>(duration, to); }
+    static std::unique_ptr<MoveTo> create(float duration, Vec2 to) {
+        return std::make_unique<MoveTo>(duration, to);
+    }
     void startWithTarget(Node* target) override;
     // Inline so that composites which know the exact class can call it without a virtual call.
     void update(float t) override {

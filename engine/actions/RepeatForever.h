@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/actions/Action.h"
 #include "engine/actions/EaseBackOut.h"
-#include "engine/actions/IntervalKind.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -13,40 +16,57 @@ public:
         return std::make_unique<RepeatForever>(std::move(inner));
     }
     void startWithTarget(Node* target) override;
-    // Inline so that the action manager steps the common chains without a call per level.
-    void step(float dt) override {
-        // The known classes do not override step() or isDone(): their parts are called directly.
-        switch (m_innerKind) {
-        case detail::IntervalKind::Other:
-            if (!m_inner)
-                return;
-            m_inner->step(dt);
-            if (!m_inner->isDone())
-                return;
-            break;
-        case detail::IntervalKind::EaseBackOut:
-            static_cast<EaseBackOut&>(*m_inner).EaseBackOut::update(m_inner->advance(dt));
-            if (!m_inner->ActionInterval::isDone())
-                return;
-            break;
-        default:
-            detail::updateLeaf(m_inner.get(), m_innerKind, m_inner->advance(dt));
-            if (!m_inner->ActionInterval::isDone())
-                return;
-            break;
-        }
-        nextRound();
-    }
+    void step(float dt) override { stepBy(dt); }
     bool isDone() const override { return false; }
     void stop() override;
     std::unique_ptr<Action> clone() const override;
 
 private:
-    // Restarts the finished inner action with the time past its end, so rounds do not drift.
+    friend class ActionManager;
+
+    // The exact classes of the inner action and of what it eases; Other also when there is none.
+    enum class Chain : std::uint8_t { Other, MoveTo, ScaleTo, EasedMoveTo, EasedScaleTo };
+
+    // step(), inline so that the action manager steps the common chains without a call per level (it
+    // converts dt once): the classes named in Chain override neither step() nor isDone(), so their
+    // parts are called directly.
+    void stepBy(double dt) {
+        float t;
+        if (m_chain == Chain::EasedMoveTo) {
+            if (m_inner->advance(dt, t))
+                return nextRound();
+            return static_cast<MoveTo*>(m_leaf)->MoveTo::update(EaseBackOut::ease(t));
+        }
+        if (m_chain == Chain::EasedScaleTo) {
+            if (m_inner->advance(dt, t))
+                return nextRound();
+            return static_cast<ScaleTo*>(m_leaf)->ScaleTo::update(EaseBackOut::ease(t));
+        }
+        if (m_chain == Chain::MoveTo) {
+            if (m_inner->advance(dt, t))
+                return nextRound();
+            return static_cast<MoveTo*>(m_leaf)->MoveTo::update(t);
+        }
+        if (m_chain == Chain::ScaleTo) {
+            if (m_inner->advance(dt, t))
+                return nextRound();
+            return static_cast<ScaleTo*>(m_leaf)->ScaleTo::update(t);
+        }
+        if (!m_inner)
+            return;
+        m_inner->step(static_cast<float>(dt)); // exact: dt came from a float
+        if (m_inner->isDone())
+            restart();
+    }
+
+    // A known chain reached its end: shows the end value, then restarts.
     void nextRound();
+    // Restarts the finished inner action with the time past its end, so rounds do not drift.
+    void restart();
 
     std::unique_ptr<ActionInterval> m_inner;
-    detail::IntervalKind m_innerKind; // Other also when there is no inner action
+    ActionInterval* m_leaf = nullptr; // the move or scale the chain ends in (m_inner or the action it eases)
+    Chain m_chain = Chain::Other;
 };
 
 } // namespace engine

@@ -87,7 +87,8 @@ void Scheduler::tick(float dt) {
         entry.fn(elapsed);
     }
     m_ticking = false;
-    compact();
+    if (m_dirty || !m_pending.empty())
+        compact();
 }
 
 void Scheduler::compact() {
