@@ -5,9 +5,9 @@
 #include "engine/director/Director.h"
 #include "engine/jni/Jni.h"
 #include "engine/scene/Sprite.h"
-#include "shell/ScreenTouch.h"
 #include "shell/GameState.h"
 #include "shell/HostClasses.h"
+#include "shell/ScreenTouch.h"
 
 void ScreenLayer::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     storeAndLogTouchPoint(touches);

@@ -14,8 +14,14 @@ Action* ActionManager::addAction(std::unique_ptr<Action> action, Node* target) {
         return nullptr;
     Action* raw = action.get();
     raw->startWithTarget(target);
-    const bool repeat = typeid(*raw) == typeid(RepeatForever);
-    (m_ticking ? m_pending : m_entries).push_back({target, std::move(action), false, repeat});
+    Entry entry;
+    entry.target = target;
+    entry.action = std::move(action);
+    entry.repeat = typeid(*raw) == typeid(RepeatForever);
+    entry.clock =
+        entry.repeat ? static_cast<RepeatForever*>(raw)->getInner() : dynamic_cast<ActionInterval*>(raw);
+    entry.update = detail::knownUpdateOf(entry.clock);
+    (m_ticking ? m_pending : m_entries).push_back(std::move(entry));
     return raw;
 }
 
@@ -26,7 +32,7 @@ void ActionManager::removeAction(Action* action) {
         for (Entry& entry : *list) {
             if (!entry.removed && entry.action.get() == action) {
                 // Marked only: the action may be the one stepping now; compact() frees it after the tick.
-                entry.remove();
+                entry.removed = true;
                 m_dirty = true;
                 compact();
                 return;
@@ -39,7 +45,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto* list : {&m_entries, &m_pending}) {
         for (Entry& entry : *list) {
             if (!entry.removed && entry.target == target) {
-                entry.remove();
+                entry.removed = true;
                 m_dirty = true;
             }
         }
@@ -58,23 +64,37 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
     return count;
 }
 
+inline void ActionManager::stepKnown(Entry& entry, double dt) {
+    float t;
+    const bool done = entry.clock->advance(dt, t);
+    entry.update(t);
+    if (!done)
+        return;
+    if (entry.repeat) {
+        static_cast<RepeatForever&>(*entry.action).restart();
+        return;
+    }
+    entry.action->stop();
+    entry.removed = true;
+    m_dirty = true;
+}
+
 void ActionManager::tick(float dt) {
     m_ticking = true;
-    const double seconds = dt; // converted once for all repeats
+    const double seconds = dt; // converted once for all known kinds
     // m_entries does not grow or move during the loop (new actions wait in m_pending, removed ones are
     // only marked), so pointers into it stay valid.
     for (Entry *entry = m_entries.data(), *end = entry + m_entries.size(); entry != end; ++entry) {
-        if (entry->repeat) {
-            if (entry->target->isRunning())
-                static_cast<RepeatForever&>(*entry->action).stepBy(seconds);
-            continue;
-        }
         if (entry->removed || !entry->target->isRunning())
             continue;
+        if (entry->update.known()) {
+            stepKnown(*entry, seconds);
+            continue;
+        }
         entry->action->step(dt);
         if (!entry->removed && entry->action->isDone()) {
             entry->action->stop();
-            entry->remove();
+            entry->removed = true;
             m_dirty = true;
         }
     }
@@ -109,7 +129,7 @@ std::size_t ActionManager::size() const {
 void ActionManager::clear() {
     if (m_ticking) {
         for (Entry& entry : m_entries)
-            entry.remove();
+            entry.removed = true;
         m_pending.clear();
         m_dirty = true;
         return;

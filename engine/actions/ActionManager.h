@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/actions/IntervalKind.h"
+
 #include <memory>
 #include <vector>
 
@@ -22,15 +24,17 @@ public:
 
 private:
     struct Entry {
-        Node* target;
+        Node* target = nullptr;
         std::unique_ptr<Action> action;
-        bool removed;
-        bool repeat; // a live, exact RepeatForever: stepped without a virtual call and never done
-        void remove() {
-            removed = true;
-            repeat = false;
-        }
+        // For a known update: the action whose clock runs (the action itself, or what an exact
+        // RepeatForever repeats) and how to update it. Known kinds never override step() or isDone().
+        ActionInterval* clock = nullptr;
+        detail::KnownUpdate update;
+        bool repeat = false; // clock is the inner action of an exact RepeatForever
+        bool removed = false;
     };
+    // One frame of an entry of a known kind, without a virtual call.
+    void stepKnown(Entry& entry, double dt);
     void compact();
     std::vector<Entry> m_entries;
     std::vector<Entry> m_pending; // added during a tick; they join after it

@@ -16,7 +16,9 @@ struct Animation {
 class Animate : public ActionInterval {
 public:
     explicit Animate(Animation animation);
-    static std::unique_ptr<Animate> create(Animation animation) { return std::make_unique<Animate>(std::move(animation)); }
+    static std::unique_ptr<Animate> create(Animation animation) {
+        return std::make_unique<Animate>(std::move(animation));
+    }
     void startWithTarget(Node* target) override;
     void update(float t) override;
     std::unique_ptr<Action> clone() const override { return create(m_animation); }

@@ -6,7 +6,7 @@ namespace engine {
 
 EaseBackOut::EaseBackOut(std::unique_ptr<ActionInterval> inner)
     : ActionInterval(inner ? inner->getDuration() : 0), m_inner(std::move(inner)),
-      m_innerKind(detail::intervalKindOf(m_inner.get())) {}
+      m_innerUpdate(detail::knownUpdateOf(m_inner.get())) {}
 
 void EaseBackOut::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

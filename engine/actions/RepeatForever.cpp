@@ -1,26 +1,10 @@
 #include "engine/actions/RepeatForever.h"
 
 #include "engine/actions/CloneInterval.h"
-#include "engine/actions/IntervalKind.h"
 
 #include <algorithm>
 
 namespace engine {
-
-RepeatForever::RepeatForever(std::unique_ptr<ActionInterval> inner) : m_inner(std::move(inner)) {
-    using detail::IntervalKind;
-    IntervalKind kind = detail::intervalKindOf(m_inner.get());
-    m_leaf = m_inner.get();
-    const bool eased = kind == IntervalKind::EaseBackOut;
-    if (eased) {
-        m_leaf = static_cast<EaseBackOut*>(m_inner.get())->getInner();
-        kind = detail::intervalKindOf(m_leaf);
-    }
-    if (kind == IntervalKind::MoveTo)
-        m_chain = eased ? Chain::EasedMoveTo : Chain::MoveTo;
-    else if (kind == IntervalKind::ScaleTo)
-        m_chain = eased ? Chain::EasedScaleTo : Chain::ScaleTo;
-}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -28,9 +12,12 @@ void RepeatForever::startWithTarget(Node* target) {
         m_inner->startWithTarget(target);
 }
 
-void RepeatForever::nextRound() {
-    m_inner->update(1.0f);
-    restart();
+void RepeatForever::step(float dt) {
+    if (!m_inner)
+        return;
+    m_inner->step(dt);
+    if (m_inner->isDone())
+        restart();
 }
 
 void RepeatForever::restart() {

@@ -27,6 +27,7 @@ Sequence::Sequence(std::vector<std::unique_ptr<ActionInterval>> actions)
     for (const auto& action : m_actions) {
         end += action->getDuration();
         m_ends.push_back(end);
+        m_updates.push_back(detail::knownUpdateOf(action.get()));
     }
 }
 
@@ -49,7 +50,7 @@ void Sequence::update(float t) {
         }
         const bool last = m_current + 1 == m_actions.size();
         if (!last && (t >= 1.0f || time >= m_ends[m_current])) {
-            action.update(1.0f);
+            m_updates[m_current](1.0f);
             action.stop();
             ++m_current;
             m_started = false;
@@ -61,7 +62,7 @@ void Sequence::update(float t) {
         float local = 1.0f;
         if (t != 1.0f && duration > 0)
             local = std::max(0.0f, (time - start) / duration);
-        action.update(local);
+        m_updates[m_current](local);
         return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/Action.h"
+#include "engine/actions/IntervalKind.h"
 
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<ActionInterval>> m_actions;
-    std::vector<float> m_ends; // cumulative end time of each action
+    std::vector<detail::KnownUpdate> m_updates; // update() of each action, devirtualised where known
+    std::vector<float> m_ends;                  // cumulative end time of each action
     std::size_t m_current = 0;
     bool m_started = false;
 };

@@ -22,7 +22,10 @@ float longestDuration(const std::vector<std::unique_ptr<ActionInterval>>& action
 } // namespace
 
 Spawn::Spawn(std::vector<std::unique_ptr<ActionInterval>> actions)
-    : ActionInterval(longestDuration(actions)), m_actions(withoutNulls(std::move(actions))) {}
+    : ActionInterval(longestDuration(actions)), m_actions(withoutNulls(std::move(actions))) {
+    for (const auto& action : m_actions)
+        m_updates.push_back(detail::knownUpdateOf(action.get()));
+}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -43,7 +46,7 @@ void Spawn::update(float t) {
         float local = 1.0f;
         if (t != 1.0f && duration > 0)
             local = longest ? t : std::min(1.0f, time / duration);
-        action.update(local);
+        m_updates[i](local);
         if (t == 1.0f || (!longest && local >= 1.0f))
             m_finished[i] = 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/Action.h"
+#include "engine/actions/IntervalKind.h"
 
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<ActionInterval>> m_actions;
-    std::vector<char> m_finished; // reached its end: no longer updated, so a shorter one does not pin its value
+    std::vector<detail::KnownUpdate> m_updates; // update() of each action, devirtualised where known
+    // Reached its end: no longer updated, so a shorter one does not pin its value.
+    std::vector<char> m_finished;
 };
 
 } // namespace engine

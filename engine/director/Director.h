@@ -64,7 +64,9 @@ public:
     // The scene recorded to take over next frame, or nullptr.
     Scene* getNextScene() const { return m_next.get(); }
     // Called as soon as a new scene is recorded (the first included) with the running and the new scene.
-    void setSceneSwitchHook(std::function<void(Scene* outgoing, Scene* incoming)> hook) { m_switchHook = std::move(hook); }
+    void setSceneSwitchHook(std::function<void(Scene* outgoing, Scene* incoming)> hook) {
+        m_switchHook = std::move(hook);
+    }
     // Called after a new scene took over and entered (the driver prints `scene CLASS`).
     void setSceneEnteredHook(std::function<void(Scene* scene)> hook) { m_enteredHook = std::move(hook); }
 

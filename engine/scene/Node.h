@@ -45,7 +45,8 @@ public:
     std::unique_ptr<Node> detachChild(Node* child);
     // The first child with this tag, or nullptr.
     Node* getChildByTag(int tag) const;
-    // The children in drawing order (z-order, then order of adding); a copy, safe to iterate while the tree changes.
+    // The children in drawing order (z-order, then order of adding); a copy, safe to iterate while the tree
+    // changes.
     std::vector<Node*> getChildren() const;
     std::size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }
@@ -60,7 +61,9 @@ public:
     // Relative to the content size: (0.5, 0.5) is the middle.
     void setAnchorPoint(Vec2 anchor) { m_anchor = anchor; }
     Vec2 getAnchorPoint() const { return m_anchor; }
-    Vec2 getAnchorPointInPoints() const { return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
+    }
     // When on (scenes, layers, menus) the node's origin stays at its position whatever its anchor,
     // and the anchor is only the pivot of its scale.
     void setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
@@ -69,7 +72,10 @@ public:
     virtual Size getContentSize() const { return m_contentSize; }
 
     void setScale(float scale) { m_scaleX = m_scaleY = scale; }
-    void setScale(float scaleX, float scaleY) { m_scaleX = scaleX; m_scaleY = scaleY; }
+    void setScale(float scaleX, float scaleY) {
+        m_scaleX = scaleX;
+        m_scaleY = scaleY;
+    }
     void setScaleX(float scaleX) { m_scaleX = scaleX; }
     void setScaleY(float scaleY) { m_scaleY = scaleY; }
     float getScaleX() const { return m_scaleX; }
