@@ -79,11 +79,14 @@ std::string StoreFile::serialize(const Values& values) {
         if (const float* f = std::get_if<float>(&value)) {
             char number[64];
             std::snprintf(number, sizeof number, "%.9g", static_cast<double>(*f));
-            out += std::string("float ") + number;
+            out += "float ";
+            out += number;
         } else {
             out += std::get<bool>(value) ? "bool true" : "bool false";
         }
-        out += " " + escapeKey(key) + "\n";
+        out += ' ';
+        out += escapeKey(key);
+        out += '\n';
     }
     return out + kEnd + "\n";
 }
