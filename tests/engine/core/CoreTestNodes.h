@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/actions/Action.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,5 +65,17 @@ inline engine::Scene* runEmptyScene() {
     engine::Director::instance().runWithScene(std::move(scene));
     return raw;
 }
+
+// Runs a step function of the test on its target every frame; never ends on its own.
+class CallEveryStep : public engine::Action {
+public:
+    explicit CallEveryStep(std::function<void(engine::Node*)> fn) : m_fn(std::move(fn)) {}
+    void step(float) override { m_fn(m_target); }
+    bool isDone() const override { return false; }
+    std::unique_ptr<Action> clone() const override { return std::make_unique<CallEveryStep>(m_fn); }
+
+private:
+    std::function<void(engine::Node*)> m_fn;
+};
 
 } // namespace coretest

@@ -133,11 +133,12 @@ inline std::vector<std::uint8_t> tiff(int width, int height, std::uint32_t rgba)
 
 // PNG bytes of one colour (0xRRGGBBAA).
 inline std::vector<std::uint8_t> png(int width, int height, std::uint32_t rgba) {
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.insert(pixels.end(),
-                      {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-                       static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)});
+    const std::uint8_t channels[4] = {static_cast<std::uint8_t>(rgba >> 24),
+                                      static_cast<std::uint8_t>(rgba >> 16),
+                                      static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)};
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = channels[i % 4];
     return engine::PngWriter::encode(pixels.data(), width, height);
 }
 
