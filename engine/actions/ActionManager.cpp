@@ -4,7 +4,6 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/scene/Node.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 namespace engine {
@@ -21,47 +20,27 @@ Action* ActionManager::addAction(std::unique_ptr<Action> action, Node* target) {
     entry.clock =
         entry.repeat ? static_cast<RepeatForever*>(raw)->getInner() : dynamic_cast<ActionInterval*>(raw);
     entry.update = detail::knownUpdateOf(entry.clock);
-    (m_ticking ? m_pending : m_entries).push_back(std::move(entry));
+    m_list.add(std::move(entry));
     return raw;
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action)
         return;
-    for (auto* list : {&m_entries, &m_pending}) {
-        for (Entry& entry : *list) {
-            if (!entry.removed && entry.action.get() == action) {
-                // Marked only: the action may be the one stepping now; compact() frees it after the tick.
-                entry.removed = true;
-                m_dirty = true;
-                compact();
-                return;
-            }
-        }
-    }
+    Entry* entry = m_list.findLive([action](const Entry& e) { return e.action.get() == action; });
+    if (!entry)
+        return;
+    // Marked only: the action may be the one stepping now; compact() frees it after the tick.
+    m_list.markRemoved(*entry);
+    m_list.compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    for (auto* list : {&m_entries, &m_pending}) {
-        for (Entry& entry : *list) {
-            if (!entry.removed && entry.target == target) {
-                entry.removed = true;
-                m_dirty = true;
-            }
-        }
-    }
-    compact();
+    m_list.removeIf([target](const Entry& e) { return e.target == target; });
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-    std::size_t count = 0;
-    for (const auto* list : {&m_entries, &m_pending}) {
-        for (const Entry& entry : *list) {
-            if (!entry.removed && entry.target == target)
-                ++count;
-        }
-    }
-    return count;
+    return m_list.countLive([target](const Entry& e) { return e.target == target; });
 }
 
 inline void ActionManager::stepKnown(Entry& entry, double dt) {
@@ -75,16 +54,16 @@ inline void ActionManager::stepKnown(Entry& entry, double dt) {
         return;
     }
     entry.action->stop();
-    entry.removed = true;
-    m_dirty = true;
+    m_list.markRemoved(entry);
 }
 
 void ActionManager::tick(float dt) {
-    m_ticking = true;
+    m_list.beginTick();
     const double seconds = dt; // converted once for all known kinds
-    // m_entries does not grow or move during the loop (new actions wait in m_pending, removed ones are
-    // only marked), so pointers into it stay valid.
-    for (Entry *entry = m_entries.data(), *end = entry + m_entries.size(); entry != end; ++entry) {
+    // The list does not grow or move during the tick (new actions wait aside, removed ones are only
+    // marked), so pointers into it stay valid.
+    std::vector<Entry>& entries = m_list.entries();
+    for (Entry *entry = entries.data(), *end = entry + entries.size(); entry != end; ++entry) {
         if (entry->removed || !entry->target->isRunning())
             continue;
         if (entry->update.known()) {
@@ -94,49 +73,18 @@ void ActionManager::tick(float dt) {
         entry->action->step(dt);
         if (!entry->removed && entry->action->isDone()) {
             entry->action->stop();
-            entry->removed = true;
-            m_dirty = true;
+            m_list.markRemoved(*entry);
         }
     }
-    m_ticking = false;
-    if (m_dirty || !m_pending.empty())
-        compact();
-}
-
-void ActionManager::compact() {
-    if (m_ticking)
-        return;
-    if (m_dirty) {
-        std::erase_if(m_entries, [](const Entry& entry) { return entry.removed; });
-        std::erase_if(m_pending, [](const Entry& entry) { return entry.removed; });
-        m_dirty = false;
-    }
-    if (!m_pending.empty()) {
-        for (Entry& entry : m_pending)
-            m_entries.push_back(std::move(entry));
-        m_pending.clear();
-    }
+    m_list.endTick();
 }
 
 std::size_t ActionManager::size() const {
-    std::size_t count = 0;
-    for (const auto* list : {&m_entries, &m_pending})
-        count += static_cast<std::size_t>(
-            std::count_if(list->begin(), list->end(), [](const Entry& e) { return !e.removed; }));
-    return count;
+    return m_list.liveCount();
 }
 
 void ActionManager::clear() {
-    if (m_ticking) {
-        for (Entry& entry : m_entries)
-            entry.removed = true;
-        m_pending.clear();
-        m_dirty = true;
-        return;
-    }
-    m_entries.clear();
-    m_pending.clear();
-    m_dirty = false;
+    m_list.clear();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/actions/IntervalKind.h"
+#include "engine/base/DeferredList.h"
 
 #include <memory>
 #include <vector>
@@ -35,11 +36,7 @@ private:
     };
     // One frame of an entry of a known kind, without a virtual call.
     void stepKnown(Entry& entry, double dt);
-    void compact();
-    std::vector<Entry> m_entries;
-    std::vector<Entry> m_pending; // added during a tick; they join after it
-    bool m_ticking = false;
-    bool m_dirty = false; // some entry is marked removed
+    DeferredList<Entry> m_list;
 };
 
 } // namespace engine

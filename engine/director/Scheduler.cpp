@@ -20,13 +20,7 @@ std::int64_t Scheduler::framesFor(float seconds) const {
 }
 
 Scheduler::Entry* Scheduler::find(const Node* target, const std::string& key) {
-    for (auto* list : {&m_entries, &m_pending}) {
-        for (Entry& entry : *list) {
-            if (!entry.removed && entry.target == target && entry.key == key)
-                return &entry;
-        }
-    }
-    return nullptr;
+    return m_list.findLive([&](const Entry& e) { return e.target == target && e.key == key; });
 }
 
 const Scheduler::Entry* Scheduler::find(const Node* target, const std::string& key) const {
@@ -38,7 +32,7 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
     if (!target || !fn || find(target, key))
         return;
     Entry entry{target, key, std::move(fn), framesFor(interval), 0, once, false};
-    (m_ticking ? m_pending : m_entries).push_back(std::move(entry));
+    m_list.add(std::move(entry));
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
@@ -46,21 +40,12 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
     if (!entry)
         return;
     // Marked only: the entry may be the one running now; compact() drops it after the tick.
-    entry->removed = true;
-    m_dirty = true;
-    compact();
+    m_list.markRemoved(*entry);
+    m_list.compact();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (auto* list : {&m_entries, &m_pending}) {
-        for (Entry& entry : *list) {
-            if (!entry.removed && entry.target == target) {
-                entry.removed = true;
-                m_dirty = true;
-            }
-        }
-    }
-    compact();
+    m_list.removeIf([target](const Entry& e) { return e.target == target; });
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
@@ -68,11 +53,12 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 }
 
 void Scheduler::tick(float dt) {
-    m_ticking = true;
-    // m_entries does not grow during the loop (new entries wait in m_pending), so references stay valid.
-    const std::size_t count = m_entries.size();
+    m_list.beginTick();
+    // The list does not grow during the tick (new entries wait aside), so references stay valid.
+    std::vector<Entry>& entries = m_list.entries();
+    const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = m_entries[i];
+        Entry& entry = entries[i];
         if (entry.removed || !entry.target->isRunning())
             continue;
         ++entry.framesElapsed;
@@ -80,52 +66,19 @@ void Scheduler::tick(float dt) {
             continue;
         const float elapsed = dt * static_cast<float>(entry.framesElapsed);
         entry.framesElapsed = 0;
-        if (entry.once) {
-            entry.removed = true;
-            m_dirty = true;
-        }
+        if (entry.once)
+            m_list.markRemoved(entry);
         entry.fn(elapsed);
     }
-    m_ticking = false;
-    if (m_dirty || !m_pending.empty())
-        compact();
-}
-
-void Scheduler::compact() {
-    if (m_ticking)
-        return;
-    if (m_dirty) {
-        std::erase_if(m_entries, [](const Entry& entry) { return entry.removed; });
-        m_dirty = false;
-    }
-    if (!m_pending.empty()) {
-        for (Entry& entry : m_pending) {
-            if (!entry.removed)
-                m_entries.push_back(std::move(entry));
-        }
-        m_pending.clear();
-    }
+    m_list.endTick();
 }
 
 std::size_t Scheduler::size() const {
-    std::size_t live = 0;
-    for (const auto* list : {&m_entries, &m_pending})
-        live += static_cast<std::size_t>(
-            std::count_if(list->begin(), list->end(), [](const Entry& e) { return !e.removed; }));
-    return live;
+    return m_list.liveCount();
 }
 
 void Scheduler::clear() {
-    if (m_ticking) {
-        for (Entry& entry : m_entries)
-            entry.removed = true;
-        m_pending.clear();
-        m_dirty = true;
-        return;
-    }
-    m_entries.clear();
-    m_pending.clear();
-    m_dirty = false;
+    m_list.clear();
 }
 
 } // namespace engine

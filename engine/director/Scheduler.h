@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/base/DeferredList.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,11 +40,7 @@ private:
     std::int64_t framesFor(float seconds) const;
     Entry* find(const Node* target, const std::string& key);
     const Entry* find(const Node* target, const std::string& key) const;
-    void compact();
-    std::vector<Entry> m_entries;
-    std::vector<Entry> m_pending; // added during a tick; they join after it
-    bool m_ticking = false;
-    bool m_dirty = false; // some entry is marked removed
+    DeferredList<Entry> m_list;
     double m_frameInterval = 1.0 / 60;
     friend class Director;
 };
