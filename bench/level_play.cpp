@@ -1,14 +1,11 @@
 // A whole level played headless by a scripted player, the warm set-up of a level scene, and the
 // resident memory of levels following one another.
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
-#include "engine/jni/Jni.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/store/Store.h"
 #include "levels/LevelLayer.h"
 #include "levels/SceneForLevel.h"
 #include "shell/GameState.h"
@@ -29,18 +26,11 @@ constexpr int kLevelFrames = 181 * 60 + 1; // through the time-out
 
 // A fresh engine with the placeholder pack, as the tests have it.
 void freshEngine() {
-    engine::Director::resetInstance();
-    engine::AudioEngine::resetInstance();
-    engine::Jni::reset();
-    engine::HostRegistry::instance().clear();
-    engine::NotificationCenter::instance().reset();
-    engine::FileUtils::instance().reset();
+    engine::resetEngine();
     engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
     const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench";
     std::filesystem::create_directories(writable);
     engine::FileUtils::instance().setWritablePath(writable.string() + "/");
-    engine::Store::resetInstance();
-    engine::GLView::shared().reset();
     engine::GLView::shared().setFrameSize(1024, 768);
     engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
     engine::Director::instance().setOpenGLView(&engine::GLView::shared());

@@ -1,12 +1,8 @@
 #include "app/driver/GameSession.h"
 
 #include "app/driver/Options.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/NotificationCenter.h"
-#include "engine/director/Director.h"
-#include "engine/director/GLView.h"
-#include "engine/jni/Jni.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/store/Store.h"
 #include "shell/DesktopHost.h"
 #include "shell/GameState.h"
@@ -17,15 +13,7 @@ namespace {
 // Every engine singleton and the game's shared state back to a fresh process.
 void resetEverything() {
     releaseGameApp();
-    engine::Director::resetInstance();
-    engine::AudioEngine::resetInstance();
-    engine::Jni::reset();
-    engine::HostRegistry::instance().clear();
-    engine::NotificationCenter::instance().reset();
-    engine::GLState::counts() = {};
-    engine::FileUtils::instance().reset();
-    engine::Store::resetInstance();
-    engine::GLView::shared().reset();
+    engine::resetEngine();
     resetGameState();
 }
 

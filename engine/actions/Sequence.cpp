@@ -7,12 +7,6 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<ActionInterval>>
-withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
-    std::erase(actions, nullptr);
-    return actions;
-}
-
 float totalDuration(const std::vector<std::unique_ptr<ActionInterval>>& actions) {
     float total = 0;
     for (const auto& action : actions)
@@ -22,7 +16,7 @@ float totalDuration(const std::vector<std::unique_ptr<ActionInterval>>& actions)
 } // namespace
 
 Sequence::Sequence(std::vector<std::unique_ptr<ActionInterval>> actions)
-    : ActionInterval(totalDuration(actions)), m_actions(withoutNulls(std::move(actions))) {
+    : ActionInterval(totalDuration(actions)), m_actions(detail::withoutNulls(std::move(actions))) {
     float end = 0;
     for (const auto& action : m_actions) {
         end += action->getDuration();

@@ -7,12 +7,6 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<ActionInterval>>
-withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
-    std::erase(actions, nullptr);
-    return actions;
-}
-
 float longestDuration(const std::vector<std::unique_ptr<ActionInterval>>& actions) {
     float longest = 0;
     for (const auto& action : actions)
@@ -22,7 +16,7 @@ float longestDuration(const std::vector<std::unique_ptr<ActionInterval>>& action
 } // namespace
 
 Spawn::Spawn(std::vector<std::unique_ptr<ActionInterval>> actions)
-    : ActionInterval(longestDuration(actions)), m_actions(withoutNulls(std::move(actions))) {
+    : ActionInterval(longestDuration(actions)), m_actions(detail::withoutNulls(std::move(actions))) {
     for (const auto& action : m_actions)
         m_updates.push_back(detail::knownUpdateOf(action.get()));
 }

@@ -10,8 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/textures/TextureCache.h"
 
-#include <atomic>
-
 namespace engine {
 
 namespace {
@@ -19,10 +17,6 @@ namespace {
 // since its nodes' destructors could reach singletons that static destruction has already taken.
 // While a director tears down, g_live still points to it, so exit handlers and node destructors reach it.
 Director* g_live = nullptr;
-
-// Functions posted and not yet taken, over all directors: a frame takes the queue lock only when some
-// wait. Changed under the queue lock; a post that races with a frame runs on the frame after.
-std::atomic<std::size_t> g_posted{0};
 
 void emitSceneLine(const Scene& scene) {
     EffectRecord record;
@@ -76,7 +70,7 @@ void Director::teardown() {
         {
             std::lock_guard lock(m_queueMutex);
             queue.swap(m_queue);
-            g_posted.fetch_sub(queue.size(), std::memory_order_relaxed);
+            m_posted.fetch_sub(queue.size(), std::memory_order_relaxed);
         }
         auto switchHook = std::move(m_switchHook);
         auto enteredHook = std::move(m_enteredHook);
@@ -171,12 +165,12 @@ void Director::step() {
     if (switching)
         switchScene();
 
-    if (g_posted.load(std::memory_order_acquire) != 0) {
+    if (m_posted.load(std::memory_order_acquire) != 0) {
         std::vector<std::function<void()>> queue;
         {
             std::lock_guard lock(m_queueMutex);
             queue.swap(m_queue);
-            g_posted.fetch_sub(queue.size(), std::memory_order_relaxed);
+            m_posted.fetch_sub(queue.size(), std::memory_order_relaxed);
         }
         for (auto& fn : queue)
             fn();
@@ -199,7 +193,7 @@ void Director::post(std::function<void()> fn) {
         return;
     std::lock_guard lock(m_queueMutex);
     m_queue.push_back(std::move(fn));
-    g_posted.fetch_add(1, std::memory_order_release);
+    m_posted.fetch_add(1, std::memory_order_release);
 }
 
 void Director::dispatchTouchesBegan(const std::vector<TouchPoint>& points) {

@@ -2,6 +2,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/director/Touch.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,6 +116,9 @@ private:
     std::vector<std::unique_ptr<Node>> m_dropped;
     std::mutex m_queueMutex;
     std::vector<std::function<void()>> m_queue;
+    // Functions posted and not yet taken: a frame takes the queue lock only when some wait. Changed
+    // under the lock; a post that races with a frame runs on the frame after.
+    std::atomic<std::size_t> m_posted{0};
     bool m_tornDown = false;
 };
 

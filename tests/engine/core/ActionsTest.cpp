@@ -27,16 +27,7 @@ using engine::Vec2;
 
 namespace {
 
-class ActionsTest : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = coretest::runEmptyScene();
-        node = scene->addChild(std::make_unique<Node>());
-    }
-    engine::Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionsTest : public coretest::NodeInRunningScene {};
 
 TEST_F(ActionsTest, MoveEndsExactlyOnItsLastFrame) {
     node->setPosition(10, 20);

@@ -4,6 +4,7 @@
 #include "engine/scene/Create.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/engine/EngineFixture.h"
 
 #include <functional>
 #include <memory>
@@ -76,6 +77,18 @@ public:
 
 private:
     std::function<void(engine::Node*)> m_fn;
+};
+
+// A fresh engine running an empty scene that holds one plain node.
+class NodeInRunningScene : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = runEmptyScene();
+        node = scene->addChild(std::make_unique<engine::Node>());
+    }
+    engine::Scene* scene = nullptr;
+    engine::Node* node = nullptr;
 };
 
 } // namespace coretest

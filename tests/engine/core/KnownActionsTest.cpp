@@ -25,16 +25,7 @@ namespace {
 
 // The engine steps its own move, scale and fade classes without virtual calls; these tests hold that
 // path to the virtual one.
-class KnownActionsTest : public enginetest::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = coretest::runEmptyScene();
-        node = scene->addChild(std::make_unique<Node>());
-    }
-    engine::Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class KnownActionsTest : public coretest::NodeInRunningScene {};
 
 // The same classes under other names: the engine does not know them, so they take the virtual path.
 class VirtualMoveTo : public engine::MoveTo {

@@ -1,12 +1,9 @@
 #include "tests/support/engine/EngineFixture.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/FileUtils.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
-#include "engine/jni/Jni.h"
-#include "engine/store/Store.h"
+#include "engine/reset/EngineReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,17 +25,9 @@ void EngineFixture::SetUp() {
     std::filesystem::remove_all(m_writable);
     std::filesystem::create_directories(m_writable);
 
-    engine::Director::resetInstance();
-    engine::AudioEngine::resetInstance();
-    engine::Jni::reset();
-    engine::HostRegistry::instance().clear();
-    engine::NotificationCenter::instance().reset();
-    engine::GLState::counts() = {};
-    engine::FileUtils::instance().reset();
+    engine::resetEngine();
     engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
     engine::FileUtils::instance().setWritablePath(m_writable);
-    engine::Store::resetInstance();
-    engine::GLView::shared().reset();
     engine::GLView::shared().setFrameSize(1024, 768);
     engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
     engine::Director::instance().setOpenGLView(&engine::GLView::shared());
@@ -46,11 +35,7 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
-    engine::Director::resetInstance();
-    engine::AudioEngine::resetInstance();
-    engine::HostRegistry::instance().clear();
-    engine::NotificationCenter::instance().reset();
-    engine::Store::resetInstance();
+    engine::resetEngine();
     std::filesystem::remove_all(m_writable);
 }
 
