@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/NodeRenderer.h"
+#include "engine/render/SdlCanvas.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -70,7 +71,8 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 // The frame loop, until the window is closed: input, the frames owed by the clock, drawing, presenting.
 void playFrames(SDL_Renderer* renderer) {
-    engine::NodeRenderer nodes(renderer);
+    engine::SdlCanvas canvas(renderer);
+    engine::NodeRenderer nodes(canvas);
     MessageStrip strip;
     WindowInput input;
     engine::Director& director = engine::Director::instance();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/NodeRenderer.h"
+#include "engine/render/SdlCanvas.h"
 
 #include <SDL.h>
 
@@ -12,13 +13,15 @@ struct RenderTarget::Impl {
     int height = 0;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlCanvas> canvas;
     std::unique_ptr<NodeRenderer> nodes;
     // While nothing but the clear colour is on the surface, a frame may be drawn with drawFrame.
     bool onlyBackground = true;
-    SDL_Color background{0, 0, 0, 0};
+    Rgba background{0, 0, 0, 0};
 
     ~Impl() {
-        nodes.reset(); // its textures belong to the renderer
+        nodes.reset();
+        canvas.reset(); // its textures belong to the renderer
         if (renderer)
             SDL_DestroyRenderer(renderer);
         if (surface)
@@ -37,7 +40,8 @@ RenderTarget::RenderTarget(int width, int height) : m_impl(std::make_unique<Impl
         log("cannot create a render target of %d x %d: %s", width, height, SDL_GetError());
         return;
     }
-    m_impl->nodes = std::make_unique<NodeRenderer>(m_impl->renderer);
+    m_impl->canvas = std::make_unique<SdlCanvas>(m_impl->renderer);
+    m_impl->nodes = std::make_unique<NodeRenderer>(*m_impl->canvas);
     clear();
 }
 

@@ -44,13 +44,34 @@ bool near(float a, float b) {
 
 } // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_renderer(renderer), m_stretch(renderer) {}
 
 SdlCanvas::~SdlCanvas() {
     for (auto& [id, entry] : m_cache) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
     }
+}
+
+PixelSize SdlCanvas::outputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(m_renderer, &size.width, &size.height);
+    return size;
+}
+
+void SdlCanvas::clear(Rgba color) {
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(m_renderer);
+}
+
+bool SdlCanvas::beginStretchedRoot(const Transform& rootWorld, const Transform& view, Rgba background,
+                                   Transform& rootView) {
+    return m_stretch.begin(rootWorld, view, background, rootView);
+}
+
+void SdlCanvas::endStretchedRoot() {
+    m_stretch.end();
+    countDrawCall();
 }
 
 SdlCanvas::Entry* SdlCanvas::entryFor(const Texture& texture) {
@@ -121,6 +142,7 @@ void SdlCanvas::copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Ve
         dst = visible;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    countDrawCall();
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(m_renderer, entry.texture, &src, &dst);
     else
@@ -206,6 +228,7 @@ void SdlCanvas::flushGeometry(const Entry& entry, BlendMode blend) {
         return;
     // The vertex colours carry tint and opacity.
     prepare(entry, Tint{}, blend, false);
+    countDrawCall();
     SDL_RenderGeometry(m_renderer, entry.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
     m_vertices.clear();
@@ -213,6 +236,7 @@ void SdlCanvas::flushGeometry(const Entry& entry, BlendMode blend) {
 }
 
 void SdlCanvas::endFrame() {
+    closeDrawCallCount();
     ++m_frame;
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastFrame > kKeepFrames) {

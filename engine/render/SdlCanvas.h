@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/scene/Canvas.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlStretch.h"
 
 #include <SDL.h>
 
@@ -9,11 +10,11 @@
 
 namespace engine {
 
-// A Canvas over an SDL_Renderer (a window's or a software one). Keeps its own SDL_Texture copy of each
+// The backend over an SDL_Renderer (a window's or a software one). Keeps its own SDL_Texture copy of each
 // Texture it draws, by Texture::id(); copies not drawn for a while are dropped at endFrame().
 // Axis-aligned quads go through SDL_RenderCopy (the software renderer blits them); any other quad
-// goes through SDL_RenderGeometry.
-class SdlCanvas : public Canvas {
+// goes through SDL_RenderGeometry. A squeezed root is drawn at 1:1 and stretched once (SdlStretch).
+class SdlCanvas : public RenderBackend {
 public:
     // The renderer is not owned and must outlive the canvas.
     explicit SdlCanvas(SDL_Renderer* renderer);
@@ -21,9 +22,13 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Maps world points (design units, y up) to pixels of the renderer's current target (y down).
-    void setView(const Transform& worldToPixels) { m_view = worldToPixels; }
+    PixelSize outputSize() const override;
+    void setView(const Transform& worldToPixels) override { m_view = worldToPixels; }
     const Transform& view() const { return m_view; }
+    void clear(Rgba color) override;
+    bool beginStretchedRoot(const Transform& rootWorld, const Transform& view, Rgba background,
+                            Transform& rootView) override;
+    void endStretchedRoot() override;
     SDL_Renderer* renderer() const { return m_renderer; }
 
     void drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world,
@@ -31,7 +36,7 @@ public:
     void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
 
     // Closes a frame: frees the copies of textures not drawn during the last kKeepFrames frames.
-    void endFrame();
+    void endFrame() override;
     // Texture copies held now.
     std::size_t cachedTextureCount() const { return m_cache.size(); }
 
@@ -54,6 +59,7 @@ private:
     std::uint64_t m_frame = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
+    SdlStretch m_stretch;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "tests/engine/media/MediaTestSupport.h"
 
 #include "engine/render/NodeRenderer.h"
+#include "engine/render/SdlCanvas.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,8 @@ TEST_F(Canvas, AReplacedPictureIsNeverShownFromAStaleCopy) {
 
 TEST_F(Canvas, DropsTheCopiesOfPicturesNoLongerDrawn) {
     OwnRenderer own;
-    engine::NodeRenderer renderer(own.renderer());
+    engine::SdlCanvas canvas(own.renderer());
+    engine::NodeRenderer renderer(canvas);
     auto scene = engine::Scene::create();
     auto* sprite = scene->addChild(solidSprite(8, 8, 0xffffffff));
     sprite->setPosition(32, 24);
@@ -96,12 +98,12 @@ TEST_F(Canvas, DropsTheCopiesOfPicturesNoLongerDrawn) {
         sprite->setTexture(solidTexture(8, 8, 0xff000000u | static_cast<std::uint32_t>(frame)));
         renderer.drawFrame(*scene, {0, 0, 0, 255});
     }
-    EXPECT_LE(renderer.canvas().cachedTextureCount(), engine::SdlCanvas::kKeepFrames + 1);
+    EXPECT_LE(canvas.cachedTextureCount(), engine::SdlCanvas::kKeepFrames + 1);
 
     sprite->setVisible(false);
     for (std::uint64_t frame = 0; frame <= engine::SdlCanvas::kKeepFrames; ++frame)
         renderer.drawFrame(*scene, {0, 0, 0, 255});
-    EXPECT_EQ(renderer.canvas().cachedTextureCount(), 0u);
+    EXPECT_EQ(canvas.cachedTextureCount(), 0u);
 }
 
 TEST_F(Canvas, AdditiveBlendingAddsTheWeightedColour) {
@@ -141,7 +143,8 @@ TEST_F(Canvas, DrawsAlignedAndTurnedQuads) {
 
 TEST_F(Canvas, NodeRendererDrawsOverAWindowsRenderer) {
     OwnRenderer own;
-    engine::NodeRenderer renderer(own.renderer());
+    engine::SdlCanvas canvas(own.renderer());
+    engine::NodeRenderer renderer(canvas);
     auto scene = engine::Scene::create();
     scene->setAnchorPoint({0.5f, 0});
     scene->setScaleY(0.5f);
