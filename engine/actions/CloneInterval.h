@@ -2,7 +2,6 @@
 #include "engine/actions/Action.h"
 
 #include <memory>
-#include <vector>
 
 namespace engine::detail {
 
@@ -14,13 +13,6 @@ inline std::unique_ptr<ActionInterval> cloneInterval(const ActionInterval& actio
         return std::unique_ptr<ActionInterval>(interval);
     }
     return nullptr;
-}
-
-// The parts of a sequence or spawn without the null ones (a failed create hands over null).
-inline std::vector<std::unique_ptr<ActionInterval>>
-withoutNulls(std::vector<std::unique_ptr<ActionInterval>> actions) {
-    std::erase(actions, nullptr);
-    return actions;
 }
 
 } // namespace engine::detail

@@ -1,13 +1,11 @@
 #include "engine/actions/Sequence.h"
 
-#include "engine/actions/CloneInterval.h"
-
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-float totalDuration(const std::vector<std::unique_ptr<ActionInterval>>& actions) {
+float totalDuration(const CompositeAction::Parts& actions) {
     float total = 0;
     for (const auto& action : actions)
         total += action ? action->getDuration() : 0;
@@ -15,13 +13,11 @@ float totalDuration(const std::vector<std::unique_ptr<ActionInterval>>& actions)
 }
 } // namespace
 
-Sequence::Sequence(std::vector<std::unique_ptr<ActionInterval>> actions)
-    : ActionInterval(totalDuration(actions)), m_actions(detail::withoutNulls(std::move(actions))) {
+Sequence::Sequence(Parts actions) : CompositeAction(totalDuration(actions), std::move(actions)) {
     float end = 0;
-    for (const auto& action : m_actions) {
-        end += action->getDuration();
+    for (std::size_t i = 0; i < partCount(); ++i) {
+        end += part(i).getDuration();
         m_ends.push_back(end);
-        m_updates.push_back(detail::knownUpdateOf(action.get()));
     }
 }
 
@@ -32,19 +28,19 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::update(float t) {
-    if (m_actions.empty())
+    if (partCount() == 0)
         return;
     const float time = t * getDuration();
     // Finishes every action whose end has passed (exactly at 1), then moves the current one.
     while (true) {
-        ActionInterval& action = *m_actions[m_current];
+        ActionInterval& action = part(m_current);
         if (!m_started) {
             action.startWithTarget(m_target);
             m_started = true;
         }
-        const bool last = m_current + 1 == m_actions.size();
+        const bool last = m_current + 1 == partCount();
         if (!last && (t >= 1.0f || time >= m_ends[m_current])) {
-            m_updates[m_current](1.0f);
+            updatePart(m_current, 1.0f);
             action.stop();
             ++m_current;
             m_started = false;
@@ -56,23 +52,20 @@ void Sequence::update(float t) {
         float local = 1.0f;
         if (t != 1.0f && duration > 0)
             local = std::max(0.0f, (time - start) / duration);
-        m_updates[m_current](local);
+        updatePart(m_current, local);
         return;
     }
 }
 
 void Sequence::stop() {
-    if (m_started && m_current < m_actions.size())
-        m_actions[m_current]->stop();
+    if (m_started && m_current < partCount())
+        part(m_current).stop();
     m_started = false;
     ActionInterval::stop();
 }
 
 std::unique_ptr<Action> Sequence::clone() const {
-    std::vector<std::unique_ptr<ActionInterval>> copies;
-    for (const auto& action : m_actions)
-        copies.push_back(detail::cloneInterval(*action));
-    return std::make_unique<Sequence>(std::move(copies));
+    return std::make_unique<Sequence>(cloneParts());
 }
 
 } // namespace engine

@@ -1,13 +1,11 @@
 #include "engine/actions/Spawn.h"
 
-#include "engine/actions/CloneInterval.h"
-
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-float longestDuration(const std::vector<std::unique_ptr<ActionInterval>>& actions) {
+float longestDuration(const CompositeAction::Parts& actions) {
     float longest = 0;
     for (const auto& action : actions)
         longest = std::max(longest, action ? action->getDuration() : 0.0f);
@@ -15,48 +13,40 @@ float longestDuration(const std::vector<std::unique_ptr<ActionInterval>>& action
 }
 } // namespace
 
-Spawn::Spawn(std::vector<std::unique_ptr<ActionInterval>> actions)
-    : ActionInterval(longestDuration(actions)), m_actions(detail::withoutNulls(std::move(actions))) {
-    for (const auto& action : m_actions)
-        m_updates.push_back(detail::knownUpdateOf(action.get()));
-}
+Spawn::Spawn(Parts actions) : CompositeAction(longestDuration(actions), std::move(actions)) {}
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    m_finished.assign(m_actions.size(), 0);
-    for (auto& action : m_actions)
-        action->startWithTarget(target);
+    m_finished.assign(partCount(), 0);
+    for (std::size_t i = 0; i < partCount(); ++i)
+        part(i).startWithTarget(target);
 }
 
 void Spawn::update(float t) {
     const float time = t * getDuration();
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+    for (std::size_t i = 0; i < partCount(); ++i) {
         if (m_finished[i])
             continue;
-        ActionInterval& action = *m_actions[i];
-        const float duration = action.getDuration();
+        const float duration = part(i).getDuration();
         // The longest part follows t as it is (an eased spawn may overshoot); shorter ones stop at their end.
         const bool longest = duration >= getDuration();
         float local = 1.0f;
         if (t != 1.0f && duration > 0)
             local = longest ? t : std::min(1.0f, time / duration);
-        m_updates[i](local);
+        updatePart(i, local);
         if (t == 1.0f || (!longest && local >= 1.0f))
             m_finished[i] = 1;
     }
 }
 
 void Spawn::stop() {
-    for (auto& action : m_actions)
-        action->stop();
+    for (std::size_t i = 0; i < partCount(); ++i)
+        part(i).stop();
     ActionInterval::stop();
 }
 
 std::unique_ptr<Action> Spawn::clone() const {
-    std::vector<std::unique_ptr<ActionInterval>> copies;
-    for (const auto& action : m_actions)
-        copies.push_back(detail::cloneInterval(*action));
-    return std::make_unique<Spawn>(std::move(copies));
+    return std::make_unique<Spawn>(cloneParts());
 }
 
 } // namespace engine
