@@ -2,11 +2,11 @@
 
 #include "engine/base/Effects.h"
 #include "engine/base/FileUtils.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/store/StoreFile.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -20,23 +20,6 @@ std::string formatFloat(float value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     return buffer;
-}
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
 }
 
 // The whole file, or nothing with `error` set; `missing` tells a file that is not there at all.
@@ -173,11 +156,12 @@ std::string Store::toJson() {
     for (const auto& [key, value] : m_values) {
         if (out.size() > 1)
             out += ',';
-        out += jsonString(key) + ':';
+        out += json::quote(key) + ':';
+        // Six digits, as the transcript's `store set` lines print them.
         if (const float* f = std::get_if<float>(&value))
-            out += std::isfinite(*f) ? formatFloat(*f) : "null";
+            out += json::number(*f, 6);
         else
-            out += std::get<bool>(value) ? "true" : "false";
+            out += json::boolean(std::get<bool>(value));
     }
     return out + "}";
 }

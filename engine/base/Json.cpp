@@ -1,9 +1,9 @@
-#include "app/driver/Json.h"
+#include "engine/base/Json.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace json {
+namespace engine::json {
 
 std::string quote(const std::string& text) {
     std::string out = "\"";
@@ -14,15 +14,6 @@ std::string quote(const std::string& text) {
             break;
         case '\\':
             out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
             break;
         default:
             if (c < 0x20) {
@@ -37,11 +28,11 @@ std::string quote(const std::string& text) {
     return out + "\"";
 }
 
-std::string number(double value) {
+std::string number(double value, int digits) {
     if (!std::isfinite(value))
         return "null";
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", value);
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
     return buffer;
 }
 
@@ -53,4 +44,4 @@ std::string pair(double a, double b) {
     return "[" + number(a) + "," + number(b) + "]";
 }
 
-} // namespace json
+} // namespace engine::json
