@@ -1,5 +1,6 @@
 #include "app/driver/HeadlessRun.h"
 
+#include "app/driver/FrameReport.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
 #include "app/driver/ScriptRunner.h"
@@ -44,10 +45,19 @@ int runHeadless(const Options& options, std::istream& stdinScript, std::ostream&
         }
         script = &file;
     }
+    FrameReport report;
+    std::string error;
+    if (!options.frameTimes.empty() && !report.open(options.frameTimes, out, error)) {
+        err << "error: " << error << std::endl;
+        return 1;
+    }
     DummyVideo video;
     Transcript transcript(out);
     GameSession session(options);
     session.launch(options.width, options.height);
-    ScriptRunner runner(transcript);
-    return runner.run(*script, err);
+    ScriptRunner runner(transcript, options.frameTimes.empty() ? nullptr : &report.times(),
+                        options.drawFrames);
+    const int status = runner.run(*script, err);
+    report.finish();
+    return status;
 }

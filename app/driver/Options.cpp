@@ -55,6 +55,13 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             if (!dir)
                 return std::nullopt;
             options.writable = *dir;
+        } else if (arg == "--frame-times") {
+            const std::string* file = value("a file (or - for standard output)");
+            if (!file)
+                return std::nullopt;
+            options.frameTimes = *file;
+        } else if (arg == "--draw-frames") {
+            options.drawFrames = true;
         } else if (arg == "--size") {
             const std::string* size = value("WIDTHxHEIGHT, e.g. 1024x768");
             if (!size)
@@ -79,6 +86,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         error = "--script runs only in headless mode: add --headless";
         return std::nullopt;
     }
+    if (!options.headless && options.drawFrames) {
+        error = "--draw-frames is for headless mode (the window draws every frame): add --headless";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -96,6 +107,9 @@ std::string Options::usage() {
            "  --writable DIR     the writable folder (persisted settings, screenshots)\n"
            "  --size WxH         the frame size in pixels (default 1024x768)\n"
            "  --host-missing     the in-process host offers no method at all\n"
+           "  --frame-times FILE when the run ends, writes each frame's step and draw time in ms and\n"
+           "                     their median, 99th percentile and worst; - is standard output\n"
+           "  --draw-frames      headless: draws every stepped frame offscreen, as the window does\n"
            "  --help             this text\n";
 }
 

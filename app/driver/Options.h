@@ -11,6 +11,8 @@ struct Options {
     std::string script;              // a file, or "-" for standard input; headless only
     std::vector<std::string> assets; // searched in this order, before the placeholder pack
     std::string writable;            // empty: the engine's default writable directory
+    std::string frameTimes;          // the frame-time report: a file, "-" for standard output, "" none
+    bool drawFrames = false;         // headless: draw every stepped frame offscreen, as the window does
     int width = 1024;
     int height = 768;
 

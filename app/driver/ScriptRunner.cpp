@@ -1,5 +1,6 @@
 #include "app/driver/ScriptRunner.h"
 
+#include "app/driver/FrameTimes.h"
 #include "app/driver/SceneDump.h"
 #include "app/driver/StateDump.h"
 #include "app/driver/Transcript.h"
@@ -20,15 +21,44 @@ std::vector<engine::TouchPoint> touchAt(float x, float y) {
     return {{0, engine::GLView::shared().convertToView({x, y})}};
 }
 
+std::unique_ptr<engine::RenderTarget> frameSizedTarget() {
+    const engine::Size frame = engine::GLView::shared().getFrameSize();
+    return std::make_unique<engine::RenderTarget>(static_cast<int>(std::lround(frame.width)),
+                                                  static_cast<int>(std::lround(frame.height)));
+}
+
+// Commands that act on the game between frames: their time belongs to the next frame's step.
+bool isInput(ScriptCommand::Kind kind) {
+    using Kind = ScriptCommand::Kind;
+    switch (kind) {
+    case Kind::Frames:
+    case Kind::Dump:
+    case Kind::State:
+    case Kind::Store:
+    case Kind::Shot:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
+
+ScriptRunner::ScriptRunner(Transcript& transcript, FrameTimes* times, bool drawFrames)
+    : m_transcript(transcript), m_times(times), m_drawFrames(drawFrames) {}
+
+ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::run(std::istream& script, std::ostream& err) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         std::string error;
         std::optional<ScriptCommand> command = Script::parseLine(line, error);
+        Stopwatch watch;
         if (command && !execute(*command, error) && error.empty())
             error = "could not run this line";
+        if (command && isInput(command->kind))
+            m_inputMs += watch.elapsedMs();
         if (!error.empty()) {
             err << "error: line " << number << ": " << error << std::endl;
             return 1;
@@ -43,7 +73,7 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& error) {
     switch (command.kind) {
     case Kind::Frames:
         for (int i = 0; i < command.count; ++i)
-            director.step();
+            stepFrame();
         return true;
     case Kind::Down:
         director.dispatchTouchesBegan(touchAt(command.x, command.y));
@@ -113,18 +143,46 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& error) {
     return false;
 }
 
+void ScriptRunner::stepFrame() {
+    engine::Director& director = engine::Director::instance();
+    if (!m_times) {
+        director.step();
+        if (m_drawFrames)
+            drawFrame();
+        return;
+    }
+    Stopwatch watch;
+    director.step();
+    const double step = m_inputMs + watch.restart();
+    m_inputMs = 0;
+    if (m_drawFrames)
+        drawFrame();
+    m_times->add(step, m_drawFrames ? watch.elapsedMs() : 0.0);
+}
+
+void ScriptRunner::drawFrame() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene)
+        return;
+    if (!m_frameTarget)
+        m_frameTarget = frameSizedTarget();
+    m_frameTarget->clear(0, 0, 0, 255);
+    m_frameTarget->draw(*scene);
+}
+
 bool ScriptRunner::shot(const std::string& file, std::string& error) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) {
         error = "no scene is running";
         return false;
     }
-    const engine::Size frame = engine::GLView::shared().getFrameSize();
-    engine::RenderTarget target(static_cast<int>(std::lround(frame.width)),
-                                static_cast<int>(std::lround(frame.height)));
-    target.clear(0, 0, 0, 255);
-    target.draw(*scene);
-    if (!target.readPixels().savePng(file)) {
+    Stopwatch watch;
+    std::unique_ptr<engine::RenderTarget> target = frameSizedTarget();
+    target->clear(0, 0, 0, 255);
+    target->draw(*scene);
+    if (m_times)
+        m_times->addDraw(watch.elapsedMs());
+    if (!target->readPixels().savePng(file)) {
         error = "cannot write the picture '" + file + "'";
         return false;
     }

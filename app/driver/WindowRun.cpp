@@ -1,8 +1,11 @@
 #include "app/driver/WindowRun.h"
 
+#include "app/driver/FramePacer.h"
+#include "app/driver/FrameReport.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/MessageStrip.h"
 #include "app/driver/Options.h"
+#include "app/driver/Stopwatch.h"
 #include "app/driver/TerminalEcho.h"
 #include "app/driver/WindowInput.h"
 #include "engine/audio/AudioEngine.h"
@@ -15,6 +18,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -24,6 +28,8 @@ namespace {
 // More frames than this owed at once (the program was stopped, or a frame took long) are dropped,
 // so the game never races to catch up.
 constexpr int kMostFramesPerLoop = 4;
+// While the game is in the background nothing steps: wake only for events, or now and then.
+constexpr int kIdleWaitMilliseconds = 100;
 
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -69,45 +75,77 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// The frame loop, until the window is closed: input, the frames owed by the clock, drawing, presenting.
-void playFrames(SDL_Renderer* renderer) {
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A picture shown before must be drawn again when the window shows more of it or changes size.
+bool needsRedraw(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+}
+
+// The frame loop, until the window is closed: input, the frames due by the clock, and a picture drawn and
+// presented only after a frame was stepped (or the window asked for one). With vsync the present waits for
+// the display; between frames the loop sleeps in the event wait, so nothing is drawn twice.
+void playFrames(SDL_Renderer* renderer, FrameTimes* times) {
     engine::SdlCanvas canvas(renderer);
     engine::NodeRenderer nodes(canvas);
     MessageStrip strip;
     WindowInput input;
     engine::Director& director = engine::Director::instance();
-    const double frame = director.getAnimationInterval();
-    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    std::uint64_t last = SDL_GetPerformanceCounter();
-    double owed = 0;
+    FramePacer pacer(director.getAnimationInterval(), kMostFramesPerLoop);
+    pacer.start(secondsNow());
     bool running = true;
+    bool redraw = true;
     while (running) {
+        const double wait = director.isAnimating() ? pacer.untilNext(secondsNow()) * 1000.0
+                                                   : static_cast<double>(kIdleWaitMilliseconds);
         SDL_Event event;
-        while (running && SDL_PollEvent(&event))
+        Stopwatch watch;
+        if (wait > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)))) {
+            redraw = needsRedraw(event) || redraw;
             running = input.handle(event);
-        const std::uint64_t now = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(now - last) * tick;
-        last = now;
-        for (int steps = 0; owed >= frame && steps < kMostFramesPerLoop; ++steps) {
-            director.step();
-            owed -= frame;
         }
-        if (owed >= frame)
-            owed = 0;
+        // Time spent asleep is no frame's work.
+        watch.restart();
+        while (running && SDL_PollEvent(&event)) {
+            redraw = needsRedraw(event) || redraw;
+            running = input.handle(event);
+        }
+        double step = watch.elapsedMs();
+        const std::uint64_t before = director.getFrameCount();
+        for (int due = pacer.takeDue(secondsNow()); running && due > 0; --due) {
+            director.step();
+            if (times && due > 1) {
+                times->add(step + watch.restart(), 0);
+                step = 0;
+            }
+        }
+        const bool stepped = director.getFrameCount() != before;
+        if (!running || (!stepped && !redraw))
+            continue;
+        step += watch.restart();
         if (engine::Scene* scene = director.getRunningScene())
             nodes.drawFrame(*scene, {0, 0, 0, 255});
         strip.draw(renderer, SDL_GetTicks());
+        if (times && stepped)
+            times->add(step, watch.elapsedMs());
         SDL_RenderPresent(renderer);
-        // Without vsync the present returns at once: sleep off what is left of the frame.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) * tick;
-        if (owed + spent < frame)
-            SDL_Delay(static_cast<std::uint32_t>((frame - owed - spent) * 1000));
+        redraw = false;
     }
 }
 
 } // namespace
 
 int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
+    FrameReport report;
+    std::string error;
+    if (!options.frameTimes.empty() && !report.open(options.frameTimes, out, error)) {
+        err << "mirevale: " << error << std::endl;
+        return 1;
+    }
     Video video;
     if (!video.ready()) {
         reportNoDisplay(err, SDL_GetError());
@@ -139,7 +177,8 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
     SDL_GetWindowSize(window.get(), &width, &height);
     session.launch(width, height);
 
-    playFrames(renderer.get());
+    playFrames(renderer.get(), options.frameTimes.empty() ? nullptr : &report.times());
     engine::setLogEcho(false);
+    report.finish();
     return 0;
 }

@@ -19,7 +19,8 @@ TEST(Options, DefaultsToTheWindowAtTheDesignSize) {
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto options = Options::parse({"--headless", "--script", "run.txt", "--assets", "real", "--writable",
-                                   "/tmp/w", "--assets", "more", "--size", "800x600", "--host-missing"},
+                                   "/tmp/w", "--assets", "more", "--size", "800x600", "--host-missing",
+                                   "--frame-times", "times.txt", "--draw-frames"},
                                   error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -29,6 +30,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(options->width, 800);
     EXPECT_EQ(options->height, 600);
     EXPECT_TRUE(options->hostMissing);
+    EXPECT_EQ(options->frameTimes, "times.txt");
+    EXPECT_TRUE(options->drawFrames);
 }
 
 TEST(Options, HelpNeedsNothingElse) {
@@ -58,6 +61,8 @@ TEST(Options, RejectsBadCommandLinesWithAReason) {
         {{"--size", "10x10x10"}, "not '10x10x10'"},
         {{"--size", "wide"}, "not 'wide'"},
         {{"--size", "99999x768"}, "not '99999x768'"},
+        {{"--frame-times"}, "--frame-times needs a file"},
+        {{"--draw-frames"}, "--draw-frames is for headless mode"},
     };
     for (const Case& c : cases) {
         std::string error;
