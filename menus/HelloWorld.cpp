@@ -39,6 +39,7 @@ bool HelloWorld::init() {
     m_start->runAction(engine::RepeatForever::create(engine::Animate::create(m_startAnimation)));
 
     applySoundSetting(10.0f);
+    create_SettingPanel();
     return true;
 }
 

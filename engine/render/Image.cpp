@@ -10,8 +10,8 @@ std::uint32_t Image::pixel(int x, int y) const {
     return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
 
-bool Image::savePng(const std::string& path) const {
-    return PngWriter::writeFile(path, rgba.data(), rgba.size(), width, height);
+bool Image::savePng(const std::string& path, std::string* reason) const {
+    return PngWriter::writeFile(path, rgba.data(), rgba.size(), width, height, reason);
 }
 
 } // namespace engine

@@ -102,22 +102,23 @@ std::vector<std::uint8_t> PngWriter::encode(const std::uint8_t* rgba, int width,
 }
 
 bool PngWriter::writeFile(const std::string& path, const std::uint8_t* rgba, std::size_t size, int width,
-                          int height) {
-    if (width <= 0 || height <= 0 || size < static_cast<std::size_t>(width) * height * 4) {
-        log("cannot write PNG %s: no picture of %d x %d", path.c_str(), width, height);
+                          int height, std::string* reason) {
+    const auto fail = [&](const std::string& why) {
+        if (reason)
+            *reason = why;
+        else
+            log("cannot write PNG %s: %s", path.c_str(), why.c_str());
         return false;
-    }
+    };
+    if (width <= 0 || height <= 0 || size < static_cast<std::size_t>(width) * height * 4)
+        return fail("no picture of " + std::to_string(width) + " x " + std::to_string(height));
     const std::vector<std::uint8_t> png = encode(rgba, width, height);
-    if (png.empty()) {
-        log("cannot write PNG %s: encoding failed", path.c_str());
-        return false;
-    }
+    if (png.empty())
+        return fail("encoding failed");
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        log("cannot write PNG %s: %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
+    if (!file)
+        return fail(std::strerror(errno));
     bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     int error = errno;
     if (std::fclose(file) != 0 && ok) {
@@ -130,9 +131,9 @@ bool PngWriter::writeFile(const std::string& path, const std::uint8_t* rgba, std
     }
     if (!ok) {
         std::remove(temporary.c_str());
-        log("cannot write PNG %s: %s", path.c_str(), std::strerror(error));
+        return fail(std::strerror(error));
     }
-    return ok;
+    return true;
 }
 
 } // namespace engine

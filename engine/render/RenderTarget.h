@@ -16,8 +16,8 @@ struct Image {
 
     // The pixel at (x, y), y counted from the top.
     std::uint32_t pixel(int x, int y) const; // 0xRRGGBBAA
-    // Writes a PNG with its alpha channel; false (logged) on failure.
-    bool savePng(const std::string& path) const;
+    // Writes a PNG with its alpha channel; false on failure, its reason in `reason` when given, else logged.
+    bool savePng(const std::string& path, std::string* reason = nullptr) const;
 };
 
 // An offscreen picture of W x H pixels that node trees are drawn into (software renderer, no window).

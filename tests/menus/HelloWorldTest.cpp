@@ -62,13 +62,16 @@ TEST_P(HelloWorldSoundTest, SetUpTellsHostSendsViewAndSetsSoundInOrder) {
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, HelloWorldSoundTest,
                          ::testing::Values(SoundCase{1,
                                                      {"audio music \"HiddenMainScreen.mp3\" loop",
-                                                      "audio music-volume 10", "audio effect-volume 10"}},
+                                                      "audio music-volume 10", "audio effect-volume 10",
+                                                      // the settings panel asks for the music once more
+                                                      "audio music \"HiddenMainScreen.mp3\" loop"}},
                                            SoundCase{0, {"audio music-volume 0", "audio effect-volume 0"}}));
 
 TEST_F(HelloWorldTest, BackgroundAndStartAreLaidOutAndAnimated) {
     openMenu();
     std::vector<engine::Node*> children = menu()->getChildren();
-    ASSERT_EQ(children.size(), 2u);
+    ASSERT_EQ(children.size(), 3u); // the settings panel's menu comes last, drawn on top
+    EXPECT_STREQ(children[2]->typeName(), "Menu");
     auto* background = dynamic_cast<engine::Sprite*>(children[0]);
     auto* start = dynamic_cast<engine::Sprite*>(children[1]);
     ASSERT_TRUE(background && start);

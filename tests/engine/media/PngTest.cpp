@@ -2,33 +2,14 @@
 
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/engine/PictureFile.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 namespace {
-
-// The picture file read back by SDL2_image, as RGBA bytes.
-engine::Image loadBack(const std::string& path) {
-    engine::Image image;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded)
-        return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 // Every byte value on every channel, rows that repeat and rows that do not.
 engine::Image pattern(int width, int height) {
@@ -53,7 +34,7 @@ TEST_F(Png, SavedPictureLoadsBackToTheSamePixels) {
         const engine::Image image = pattern(width, height);
         const std::string path = writableDir() + "pattern.png";
         ASSERT_TRUE(image.savePng(path));
-        const engine::Image back = loadBack(path);
+        const engine::Image back = enginetest::loadPicture(path);
         ASSERT_EQ(back.width, width);
         ASSERT_EQ(back.height, height);
         EXPECT_TRUE(back.rgba == image.rgba) << width << " x " << height;
@@ -68,7 +49,7 @@ TEST_F(Png, ScreenshotKeepsItsAlphaChannel) {
     const std::string path = writableDir() + "Image_Save.png";
     ASSERT_TRUE(shot.savePng(path));
 
-    const engine::Image back = loadBack(path);
+    const engine::Image back = enginetest::loadPicture(path);
     EXPECT_TRUE(back.rgba == shot.rgba);
     EXPECT_EQ(back.pixel(8, 8), 0xff0000ffu);
     EXPECT_EQ(back.pixel(60, 8), 0x00000000u) << "transparent where nothing was drawn";
@@ -82,7 +63,7 @@ TEST_F(Png, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
     const engine::Image image = pattern(16, 16);
     ASSERT_TRUE(image.savePng(path));
 
-    EXPECT_TRUE(loadBack(path).rgba == image.rgba);
+    EXPECT_TRUE(enginetest::loadPicture(path).rgba == image.rgba);
     for (const auto& entry : std::filesystem::directory_iterator(writableDir()))
         EXPECT_EQ(entry.path().filename(), "shot.png");
 }
