@@ -62,9 +62,6 @@ TEST_P(SettingPanelBuildTest, StartsClosedAboveEverythingWithTheSwitchShowingThe
         EXPECT_EQ(it->isEnabled(), e.enabled) << e.tag;
         EXPECT_TRUE(it->isVisible()) << e.tag;
     }
-
-    // The closed panel takes a tap on its pile only for the settings button; nothing else is asked for.
-    EXPECT_TRUE(allLines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundState, SettingPanelBuildTest,

@@ -61,13 +61,6 @@ engine::Image draw(engine::Node& root) {
     return target.readPixels();
 }
 
-// What the window shows of the main menu's background alone, in the frame `picture`.
-engine::Image backgroundAlone(const std::string& picture) {
-    auto scene = engine::Scene::create();
-    scene->addChild(engine::Sprite::create(picture))->setPosition(512, 384);
-    return draw(*scene);
-}
-
 class ShareScreenshotTest : public PanelFixture {
 protected:
     std::string savedPath() const {
@@ -132,9 +125,12 @@ TEST_F(ShareScreenshotTest, SavesTheMenuWithoutStartAndPanelThenAsksForTheShareS
     ASSERT_EQ(saved.width, 1024);
     ASSERT_EQ(saved.height, 768);
     EXPECT_EQ(contents(savedPath())[25], 6) << "colour type RGBA: the alpha channel is kept";
-    const engine::Image expected = backgroundAlone(frame);
-    EXPECT_TRUE(saved.rgba == expected.rgba) << "only the background, rows upright";
-    EXPECT_FALSE(withStart.rgba == expected.rgba) << "Start and the panel do show on the screen";
+    // The background fills the window at 1:1: with nothing over it, the file holds the background picture's
+    // own pixels, rows upright.
+    const engine::Image background =
+        enginetest::loadPicture(engine::FileUtils::instance().fullPathFor(frame));
+    EXPECT_TRUE(saved.rgba == background.rgba);
+    EXPECT_FALSE(withStart.rgba == background.rgba) << "Start and the panel do show on the screen";
     EXPECT_EQ(namesIn(writableDir()), (std::set<std::string>{"Image_Save.png"}));
 
     expectRestoredAsAfterAShare();
