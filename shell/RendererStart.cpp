@@ -10,8 +10,9 @@
 namespace {
 
 std::unique_ptr<GameApp>& gameApp() {
-    static std::unique_ptr<GameApp> app;
-    return app;
+    // Never destroyed by exit: the host's threads may still call the hooks while the process exits.
+    static auto* app = new std::unique_ptr<GameApp>;
+    return *app;
 }
 
 } // namespace

@@ -13,8 +13,9 @@ namespace {
 constexpr std::size_t kEffectsBeforePruning = 64;
 
 std::unique_ptr<AudioEngine>& slot() {
-    static std::unique_ptr<AudioEngine> engine;
-    return engine;
+    // Never destroyed: a host thread may still be inside a frame while the process exits.
+    static auto* engine = new std::unique_ptr<AudioEngine>;
+    return *engine;
 }
 
 void emitRecord(EffectKind kind, auto&& fill) {

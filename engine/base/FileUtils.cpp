@@ -34,8 +34,9 @@ bool isFile(const fs::path& path) {
 } // namespace
 
 FileUtils& FileUtils::instance() {
-    static FileUtils utils;
-    return utils;
+    // Never destroyed: a host thread may still be inside a frame while the process exits.
+    static FileUtils* utils = new FileUtils;
+    return *utils;
 }
 
 void FileUtils::addSearchPath(const std::string& folder) {

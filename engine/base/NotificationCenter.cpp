@@ -7,8 +7,9 @@
 namespace engine {
 
 NotificationCenter& NotificationCenter::instance() {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: a host thread may still be inside a frame while the process exits.
+    static NotificationCenter* center = new NotificationCenter;
+    return *center;
 }
 
 int NotificationCenter::addObserver(const std::string& name, std::function<void()> callback) {

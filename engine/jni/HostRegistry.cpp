@@ -9,8 +9,9 @@ std::string keyOf(const std::string& classPath, const std::string& name, const s
 } // namespace
 
 HostRegistry& HostRegistry::instance() {
-    static HostRegistry registry;
-    return registry;
+    // Never destroyed: a host thread may still be inside a frame while the process exits.
+    static HostRegistry* registry = new HostRegistry;
+    return *registry;
 }
 
 void HostRegistry::add(const std::string& classPath, const std::string& name, const std::string& signature,

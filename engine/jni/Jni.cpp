@@ -1,6 +1,7 @@
 #include "engine/jni/Jni.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MessageBox.h"
 #include "engine/jni/HostCall.h"
 
 #include <algorithm>
@@ -117,6 +118,8 @@ void Jni::setJavaVM(JavaVM* vm) {
         std::lock_guard lock(state().mutex);
         state().vm = vm;
     }
+    // A Java host shows no boxes of ours: its log is where they can be seen.
+    setMessageBoxesToPlatformLog(true);
     JNIEnv* env = getEnv();
     if (!env)
         return;
@@ -162,6 +165,7 @@ void Jni::reset() {
         if (JNIEnv* env = getEnv())
             env->DeleteGlobalRef(loader);
     }
+    setMessageBoxesToPlatformLog(false);
     std::lock_guard lock(state().mutex);
     state().vm = nullptr;
 }

@@ -80,8 +80,9 @@ std::shared_ptr<Texture> ParticleTexture::load(const ParticleConfig& config, con
 }
 
 std::shared_ptr<Texture> ParticleTexture::softDot() {
-    static std::weak_ptr<Texture> shared;
-    if (std::shared_ptr<Texture> dot = shared.lock())
+    // Never destroyed: a host thread may still be inside a frame while the process exits.
+    static auto* shared = new std::weak_ptr<Texture>;
+    if (std::shared_ptr<Texture> dot = shared->lock())
         return dot;
     constexpr int kSize = 32;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -98,7 +99,7 @@ std::shared_ptr<Texture> ParticleTexture::softDot() {
         }
     }
     auto dot = std::make_shared<Texture>(surface, "particle dot");
-    shared = dot;
+    *shared = dot;
     return dot;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 // Reserved timer key of scheduleUpdate; screens never use blanks in brackets as keys.
-const std::string kUpdateKey = "<update>";
+constexpr const char* kUpdateKey = "<update>";
 } // namespace
 
 Node::Node() = default;

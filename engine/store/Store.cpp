@@ -48,8 +48,9 @@ std::optional<std::string> readFile(const std::string& path, bool& missing, std:
 } // namespace
 
 Store& Store::instance() {
-    static Store store;
-    return store;
+    // Never destroyed: a host thread may still be inside a frame while the process exits.
+    static Store* store = new Store;
+    return *store;
 }
 
 void Store::resetInstance() {

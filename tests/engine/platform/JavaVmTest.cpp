@@ -1,3 +1,4 @@
+#include "engine/base/MessageBox.h"
 #include "engine/jni/Jni.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -265,6 +266,18 @@ TEST_F(JavaVmTest, ArgumentThatTheSignatureDoesNotTakeIsRefused) {
     EXPECT_EQ(count("ping"), pings);
     EXPECT_TRUE(hasLine("host com/example/host/Host ping ()V surplus"));
     EXPECT_EQ(lines(EffectKind::Log).size(), 1u);
+}
+
+TEST_F(JavaVmTest, MessageBoxesAlsoGoToThePlatformLogWhileAVmIsHeld) {
+    engine::showMessageBox("AdColony ad Available", "AdColony ad Available");
+    engine::showMessageBox("text", "title");
+    Jni::reset();
+    engine::showMessageBox("after", "reset");
+    EXPECT_THAT(allLines(),
+                ::testing::ElementsAre("box AdColony ad Available | AdColony ad Available",
+                                       "plog info MessageBox AdColony ad Available | AdColony ad Available",
+                                       "box title | text", "plog info MessageBox title | text",
+                                       "box reset | after"));
 }
 
 } // namespace
