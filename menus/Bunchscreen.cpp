@@ -79,7 +79,7 @@ void Bunchscreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {
     for (int j = 1; j <= 10; ++j) {
         if (m_levelPictures[j - 1]->boundingBox().containsPoint(point)) {
             play_click(engine::AudioEngine::instance());
-            // Levels not built yet give no scene, and the page stays.
+            // A level whose set-up fails gives no scene, and the page stays.
             director.replaceScene(sceneForLevel(10 * (m_pageNumber - 1) + j));
         }
     }

@@ -1,14 +1,9 @@
 #pragma once
 #include "levels/LevelData.h"
+#include "levels/LevelTable.h"
 
-// Compiled-in records, one per level; reach them through levelDataFor().
-extern const LevelData kLevel1;
-extern const LevelData kLevel2;
-extern const LevelData kLevel3;
-extern const LevelData kLevel4;
-extern const LevelData kLevel5;
-extern const LevelData kLevel6;
-extern const LevelData kLevel7;
-extern const LevelData kLevel8;
-extern const LevelData kLevel9;
-extern const LevelData kLevel10;
+// The compiled-in records, one per row of the level table (declared here so that each record file's
+// constant has external linkage); reach them through levelDataFor() or a level class.
+#define MIREVALE_DECLARE_RECORD(N) extern const LevelData kLevel##N;
+MIREVALE_LEVELS(MIREVALE_DECLARE_RECORD)
+#undef MIREVALE_DECLARE_RECORD

@@ -1,0 +1,30 @@
+#include "levels/data/LevelRecords.h"
+
+const LevelData kLevel11{
+    .number = 11,
+    .background = "level_bg11.jpg",
+    .upperPicture = "Upper_Level11.png",
+    .upperPlacement = UpperPlacement::Centred,
+    .objects = {{
+        {"level11_object(1).png", 664, 280, 390, std::nullopt},
+        {"level11_object(2).png", 936, 240, 453, std::nullopt},
+        {"level11_object(3).png", 673, 162, 512, 0.8f},
+        {"level11_object(4).png", 657, 402, 575, 0.7f},
+        {"level11_object(5).png", 134, 315, 650, std::nullopt},
+        {"level11_object(6).png", 659, 488, 725, 0.7f},
+        {"level11_object(7).png", 355, 359, 790, std::nullopt},
+        {"level11_object(8).png", 575, 365, 852, 0.6f},
+        {"level11_object(9).png", 906, 177, 917, 0.6f},
+        {"level11_object(10).png", 787, 209, 982, 0.5f},
+        {"level11_object(11).png", 977, 396, 390, std::nullopt},
+        {"level11_object(12).png", 170, 530, 453, 0.7f},
+        {"level11_object(13).png", 667, 215, 512, std::nullopt},
+        {"level11_object(14).png", 860, 575, 575, std::nullopt},
+        {"level11_object(15).png", 152, 204, 650, 0.5f},
+        {"level11_object(16).png", 32, 181, 725, 0.5f},
+        {"level11_object(17).png", 485, 315, 790, std::nullopt},
+        {"level11_object(18).png", 405, 384, 852, std::nullopt},
+        {"level11_object(19).png", 999, 184, 917, 0.7f},
+        {"level11_object(20).png", 445, 460, 982, 0.6f},
+    }},
+};
