@@ -23,4 +23,14 @@
     ROW(17)                                                                                                  \
     ROW(18)                                                                                                  \
     ROW(19)                                                                                                  \
-    ROW(20)
+    ROW(20)                                                                                                  \
+    ROW(21)                                                                                                  \
+    ROW(22)                                                                                                  \
+    ROW(23)                                                                                                  \
+    ROW(24)                                                                                                  \
+    ROW(25)                                                                                                  \
+    ROW(26)                                                                                                  \
+    ROW(27)                                                                                                  \
+    ROW(28)                                                                                                  \
+    ROW(29)                                                                                                  \
+    ROW(30)

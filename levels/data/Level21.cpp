@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel21;
-
 const LevelData kLevel21{
     .number = 21,
     .background = "level_bg21.jpg",

@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel22;
-
 const LevelData kLevel22{
     .number = 22,
     .background = "level_bg22.jpg",

@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel23;
-
 const LevelData kLevel23{
     .number = 23,
     .background = "level_bg23.jpg",

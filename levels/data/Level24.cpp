@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel24;
-
 const LevelData kLevel24{
     .number = 24,
     .background = "level_bg24.jpg",

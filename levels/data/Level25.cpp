@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel25;
-
 const LevelData kLevel25{
     .number = 25,
     .background = "level_bg25.jpg",

@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel26;
-
 const LevelData kLevel26{
     .number = 26,
     .background = "level_bg26.jpg",

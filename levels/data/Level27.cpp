@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel27;
-
 const LevelData kLevel27{
     .number = 27,
     .background = "level_bg27.jpg",

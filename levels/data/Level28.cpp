@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel28;
-
 const LevelData kLevel28{
     .number = 28,
     .background = "level_bg28.jpg",

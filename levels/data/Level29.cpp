@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel29;
-
 const LevelData kLevel29{
     .number = 29,
     .background = "level_bg29.jpg",

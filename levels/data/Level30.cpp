@@ -1,7 +1,5 @@
 #include "levels/data/LevelRecords.h"
 
-extern const LevelData kLevel30;
-
 const LevelData kLevel30{
     .number = 30,
     .background = "level_bg30.jpg",

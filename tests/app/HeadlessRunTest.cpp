@@ -114,8 +114,8 @@ TEST_F(HeadlessRun, HostMissingOffersNoMethod) {
     EXPECT_FALSE(run.has(mainActivityLine("showMore")));
 }
 
-TEST_F(HeadlessRun, LevelLinesOpenEveryBuiltLevel) {
-    for (int level = 1; level <= 10; ++level) {
+TEST_F(HeadlessRun, LevelLinesOpenEveryLevel) {
+    for (int level = 1; level <= 30; ++level) {
         SCOPED_TRACE(level);
         clearEffects();
         const RunResult run = runScript("level " + std::to_string(level) + "\nframes 1\n");
@@ -135,7 +135,7 @@ TEST_F(HeadlessRun, BadLineStopsTheRunWithItsNumber) {
         {"frames 1\n# fine\n\nlevel 0\nstate\n", "error: line 4: level 0 is not built\n"},
         {"frames 1\njump\nstate\n", "error: line 2: unknown command 'jump'\n"},
         {"wait forever\nstate\n", "error: line 1: wait wants seconds from 0 to 86400, not 'forever'\n"},
-        {"level 11\nstate\n", "error: line 1: level 11 is not built\n"},
+        {"level 31\nstate\n", "error: line 1: level 31 is not built\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

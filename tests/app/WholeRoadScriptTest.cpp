@@ -7,8 +7,6 @@
 #include "levels/SceneForLevel.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -19,23 +17,9 @@ class WholeRoadScript : public LevelPlayer {
 protected:
     LevelLayer* level() const override { return dynamic_cast<LevelLayer*>(running()->getChildren().front()); }
 
-    // One find every 3 s, when every earlier flight has ended, so the points hold in the script too.
     std::string planFinds() {
         runScene(sceneForLevel(1));
-        std::ostringstream script;
-        for (int k = 1; k <= 20; ++k) {
-            std::optional<engine::Vec2> p = clearPointOf(k);
-            if (!p) {
-                ADD_FAILURE() << "object " << k << " is covered all over";
-                return {};
-            }
-            char line[64];
-            std::snprintf(line, sizeof line, "tap %.3f %.3f\nwait 3\n", p->x, p->y);
-            script << line;
-            find(k);
-            step(180);
-        }
-        return script.str();
+        return planScriptFinds();
     }
 
     int count(const apptest::RunResult& run, const std::string& line) const {

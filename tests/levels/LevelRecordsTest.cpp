@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-TEST(LevelRecords, NoRecordOutsideBuiltLevels) {
-    for (int number : {-1, 0, 11, 31}) {
+TEST(LevelRecords, NoRecordOutsideLevelsOneToThirty) {
+    for (int number : {-1, 0, 31, 100}) {
         EXPECT_EQ(levelDataFor(number), nullptr) << "level " << number;
     }
 }
 
-TEST(LevelRecords, EveryBuiltRecordIsCompleteAndNumbered) {
-    for (int number = 1; number <= 10; ++number) {
+TEST(LevelRecords, EveryRecordIsCompleteAndNumbered) {
+    for (int number = 1; number <= 30; ++number) {
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelData* data = levelDataFor(number);
         ASSERT_NE(data, nullptr);
@@ -47,6 +47,18 @@ TEST(LevelRecords, UpperPictureAndPlacement) {
         {5, "Upper_Level2.png", UpperPlacement::Parked, 2000000000.0f, 200000000.0f},
         {8, "Frame.png", UpperPlacement::Parked, 200000000.0f, 20000000.0f},
         {10, "Upper_Level10.png", UpperPlacement::Centred, 0, 0},
+        {11, "Upper_Level11.png", UpperPlacement::Centred, 0, 0},
+        {12, "Upper_Level2.png", UpperPlacement::Parked, 2e8f, 2e8f},
+        {13, "Uper_Level.png", UpperPlacement::Parked, 2e8f, 2e9f},
+        {14, "Upper_Level4.png", UpperPlacement::Parked, 2e8f, 2e8f},
+        {15, "Upper_Level4.png", UpperPlacement::Parked, 2e11f, 2e11f}, // beyond the int range
+        {16, "Upper_Level4.png", UpperPlacement::Parked, 2e9f, 2e8f},
+        {17, "Upper_Level4.png", UpperPlacement::Parked, 2e9f, 2e10f},
+        {18, "Upper_Level4.png", UpperPlacement::Parked, 2e8f, 2e8f},
+        {19, "Upper_Level4.png", UpperPlacement::Parked, 2e10f, 2e10f},
+        {20, "Upper_Level4.png", UpperPlacement::Parked, 2e10f, 2e11f},
+        {21, "", UpperPlacement::Absent, 0, 0},
+        {30, "", UpperPlacement::Absent, 0, 0},
     };
     for (const UpperCase& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -86,6 +98,25 @@ TEST(LevelRecords, DistinctiveObjects) {
         {9, 14, "level9_object(14).png", 43, 552, 605, 0.6f},
         {10, 11, "level10_object(11).png", 1001, 265, 390, std::nullopt},
         {10, 20, "level10_object(20).png", 485, 646, 982, 0.6f},
+        {11, 16, "level11_object(16).png", 32, 181, 725, 0.5f},
+        {12, 1, "level13_object(1).png", 624, 357, 390, std::nullopt},
+        {12, 16, "level13_object(16).png", 462, 436, 725, 0.7f},
+        {13, 2, "level2_object(2).png", 228, 416, 453, std::nullopt},
+        {13, 17, "level12_object(17).png", 29, 533, 790, 0.9f},
+        {14, 13, "level14_object(13).png", 2, 559, 512, 0.5f},
+        {14, 15, "level4_object(15).png", 426, 600, 650, std::nullopt},
+        {15, 8, "level15_object(8).png", 993, 483, 852, 0.9f},
+        {16, 11, "level16_object(11).png", 14, 299, 390, std::nullopt},
+        {17, 18, "level17_object(18).png", 263, 330, 852, std::nullopt},
+        {18, 17, "level18_object(17).png", 487, 250, 790, 0.7f},
+        {19, 5, "level19_object(5).png", 1003, 631, 650, 0.9f},
+        {19, 20, "level9_object(20).png", 948, 227, 982, 0.5f},
+        {20, 18, "level20_object(18).png", 15, 304, 852, 0.9f},
+        {21, 4, "level21_object(4).png", 884, 164, 590, 0.6f},
+        {25, 19, "level4_object(19).png", 455, 460, 917, std::nullopt},
+        {25, 20, "level4_object(20).png", 365, 546, 982, std::nullopt},
+        {28, 17, "level28_object(17).png", 94, 141, 790, 0.9f},
+        {30, 7, "level30_object(7).png", 38, 243, 790, 0.5f},
     };
     for (const ObjectCase& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " object " + std::to_string(c.object));

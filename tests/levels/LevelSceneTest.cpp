@@ -46,8 +46,12 @@ TEST_P(LevelRecordScene, SceneIsBuiltFromTheRecord) {
     if (data.upperPlacement == UpperPlacement::Centred) {
         expectSprite(take(), data.upperPicture, 2, {512, 384}, 1, 1, 255, "upper picture");
     } else if (data.upperPlacement == UpperPlacement::Parked) {
-        expectSprite(take(), data.upperPicture, 2, {data.upperParkedX, data.upperParkedY}, 1, 1, 255,
+        engine::Node* upper = take();
+        expectSprite(upper, data.upperPicture, 2, {data.upperParkedX, data.upperParkedY}, 1, 1, 255,
                      "parked upper picture");
+        // Built but out of sight: no part of it lies in the window.
+        const engine::Rect box = upper->boundingBox();
+        EXPECT_TRUE(box.minX() > 1024 || box.minY() > 768) << box.minX() << ", " << box.minY();
     }
     for (int k = 1; k <= 20; ++k) {
         const LevelObject& object = data.objects[k - 1];
@@ -75,7 +79,7 @@ TEST_P(LevelRecordScene, SceneIsBuiltFromTheRecord) {
     EXPECT_EQ(next, children.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels1To10, LevelRecordScene, ::testing::Range(1, 11),
+INSTANTIATE_TEST_SUITE_P(Levels1To30, LevelRecordScene, ::testing::Range(1, 31),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
@@ -149,10 +153,20 @@ TEST_F(LevelSetUp, OutsideEffectsAreTheScreenViewAndTheWindowSize) {
     }
 }
 
-TEST(SceneForLevel, BuildsNothingOutsideTheBuiltLevels) {
-    for (int n : {-1, 0, 11, 30, 31}) {
+class SceneForLevelTest : public GameFixture {};
+
+TEST_F(SceneForLevelTest, BuildsLevelsOneToThirtyAndNothingElse) {
+    for (int n = 1; n <= 30; ++n) {
+        std::unique_ptr<engine::Scene> scene = sceneForLevel(n);
+        ASSERT_NE(scene, nullptr) << "level " << n;
+        ASSERT_EQ(scene->getChildrenCount(), 1u);
+        EXPECT_EQ(scene->getChildren().front()->className(), "Hidden_level" + std::to_string(n));
+    }
+    clearEffects();
+    for (int n : {-1, 0, 31, 100}) {
         EXPECT_EQ(sceneForLevel(n), nullptr) << "level " << n;
     }
+    EXPECT_TRUE(lines(engine::EffectKind::Host).empty()) << "no level was set up";
 }
 
 namespace {
@@ -194,4 +208,31 @@ TEST_F(LevelWithoutUpper, BuildsNoUpperPicture) {
     EXPECT_EQ(children[22], layer->sceneObject(1));
     EXPECT_EQ(static_cast<engine::Label*>(layer->getChildByTag(0))->getString(), "03 : 00");
     EXPECT_FALSE(hasLine("log cannot load picture "));
+}
+
+namespace {
+
+// Level 1's class recipe on a layer whose engine set-up fails.
+class FailingLevel final : public LevelClass<FailingLevel, kLevel1> {
+public:
+    const char* className() const override { return "Hidden_level1"; }
+    bool init() override { return false; }
+};
+
+class LevelThatCannotBeSetUp : public GameFixture {};
+
+} // namespace
+
+// No scene at all rather than an empty one without a way out: whoever asked stays where it was.
+TEST_F(LevelThatCannotBeSetUp, GivesNoSceneAndTheCallerStays) {
+    EXPECT_EQ(FailingLevel::create(), nullptr);
+    runScene(sceneForLevel(2));
+    engine::Scene* before = running();
+    clearEffects();
+
+    engine::Director::instance().replaceScene(FailingLevel::scene());
+    frames(1);
+    EXPECT_EQ(running(), before);
+    EXPECT_TRUE(lines(engine::EffectKind::Scene).empty());
+    EXPECT_TRUE(lines(engine::EffectKind::Host).empty()) << "no screen view for a level never set up";
 }

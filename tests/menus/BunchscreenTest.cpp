@@ -129,27 +129,21 @@ TEST_F(BunchscreenTest, PictureJOfPageOneStartsLevelJ) {
     }
 }
 
-TEST_F(BunchscreenTest, PicturesOfLaterPagesAskForLevelsElevenToThirty) {
-    struct Case {
-        int page;
-        int picture;
-        int level;
-    };
-    for (const Case& c : {Case{2, 1, 11}, Case{2, 10, 20}, Case{3, 1, 21}, Case{3, 10, 30}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        const bool built = sceneForLevel(c.level) != nullptr;
-        openOn(c.page, (c.picture - 1) / 4 + 1);
-        EXPECT_EQ(pictureAt(page(), kGrid[(c.picture - 1) % 4]), "level_" + std::to_string(c.level) + ".png");
-        clearEffects();
-        tapAt(kGrid[(c.picture - 1) % 4]);
-        EXPECT_EQ(clicks(), 1);
-        frames(1);
-        // A level that is not built yet gives no scene: the page stays.
-        const std::string expected =
-            built ? "Hidden_level" + std::to_string(c.level) : "Bunchscreen" + std::to_string(c.page);
-        EXPECT_EQ(runningClass(), expected);
-        if (!built) {
-            EXPECT_TRUE(sceneLines().empty());
+TEST_F(BunchscreenTest, PictureJOfPagesTwoAndThreeStartsLevelTenKMinusTenPlusJ) {
+    for (int k = 2; k <= 3; ++k) {
+        for (int j = 1; j <= 10; ++j) {
+            const int levelNumber = 10 * (k - 1) + j;
+            SCOPED_TRACE("level " + std::to_string(levelNumber));
+            openOn(k, (j - 1) / 4 + 1);
+            const engine::Vec2 place = kGrid[(j - 1) % 4];
+            ASSERT_EQ(pictureAt(page(), place), "level_" + std::to_string(levelNumber) + ".png");
+            clearEffects();
+            tapAt(place);
+            EXPECT_EQ(clicks(), 1);
+            frames(1);
+            EXPECT_EQ(runningClass(), "Hidden_level" + std::to_string(levelNumber));
+            EXPECT_EQ(sceneLines(),
+                      (std::vector<std::string>{"scene Hidden_level" + std::to_string(levelNumber)}));
         }
     }
 }

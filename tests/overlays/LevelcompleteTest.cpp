@@ -149,7 +149,7 @@ TEST_P(NoNextTest, NextLeadsNowhereAfterTheLastLevelOfAPage) {
         startLevel(c.level);
         completeLevel();
     } else {
-        // As the completion step of a level of a later page leaves things.
+        // As the completion step of a last level leaves things, or as nothing would.
         startLevel(1);
         pausecheck = c.pausecheck;
         nextcheck = c.nextcheck;
@@ -169,9 +169,26 @@ TEST_P(NoNextTest, NextLeadsNowhereAfterTheLastLevelOfAPage) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, NoNextTest,
                          ::testing::Values(LastOfPageCase{"Level10", 10, 0, 0, false},
-                                           LastOfPageCase{"Level20", 0, 20, 10, false},
-                                           LastOfPageCase{"Level30", 0, 30, 10, false},
+                                           LastOfPageCase{"Level20", 20, 0, 0, false},
+                                           LastOfPageCase{"Level30", 30, 0, 0, false},
+                                           LastOfPageCase{"Level20ByHand", 0, 20, 10, false},
                                            LastOfPageCase{"Level30WithTheButtonShown", 0, 30, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The next button goes on to the following level, across the pages' own numbering too.
+TEST_F(LevelcompleteTest, NextEntersTheFollowingLevel) {
+    for (int n : {1, 9, 11, 15, 19, 21, 29}) {
+        SCOPED_TRACE("after level " + std::to_string(n));
+        startLevel(n);
+        completeLevel();
+        ASSERT_NE(overlay("Levelcomplete"), nullptr);
+        EXPECT_FALSE(isParked(nextMenu()));
+        clearEffects();
+        tap(kNext.x, kNext.y);
+        frames(1);
+        EXPECT_EQ(runningClass(), "Hidden_level" + std::to_string(n + 1));
+        EXPECT_EQ(pausecheck, 0);
+    }
+}
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 
 void LevelPlayer::step(int n) {
     frames(n);
@@ -20,8 +22,10 @@ void LevelPlayer::advanceToFrame(int frame) {
 
 std::optional<engine::Vec2> LevelPlayer::clearPointOf(int k) const {
     const engine::Rect box = level()->sceneObject(k)->boundingBox();
+    // Only a point inside the window can be tapped.
+    const engine::Rect window{{0, 0}, {1024, 768}};
     auto clear = [&](engine::Vec2 p) {
-        if (!box.containsPoint(p) || onButton(p))
+        if (!box.containsPoint(p) || !window.containsPoint(p) || onButton(p))
             return false;
         for (int earlier : kHitOrder) {
             if (earlier == k)
@@ -69,6 +73,23 @@ void LevelPlayer::find(int k) {
     std::optional<engine::Vec2> p = clearPointOf(k);
     ASSERT_TRUE(p) << "object " << k << " is covered by objects earlier in the hit order";
     tap(p->x, p->y);
+}
+
+std::string LevelPlayer::planScriptFinds() {
+    std::ostringstream script;
+    for (int k = 1; k <= 20; ++k) {
+        std::optional<engine::Vec2> p = clearPointOf(k);
+        if (!p) {
+            ADD_FAILURE() << "object " << k << " is covered all over";
+            return {};
+        }
+        char line[64];
+        std::snprintf(line, sizeof line, "tap %.3f %.3f\nwait 3\n", p->x, p->y);
+        script << line;
+        find(k);
+        step(180);
+    }
+    return script.str();
 }
 
 std::string LevelPlayer::clockText() const {

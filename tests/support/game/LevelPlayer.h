@@ -28,7 +28,7 @@ protected:
     // Level time starts again at `frame` (a new level took over).
     void restartLevelClock(int frame) { m_levelFrames = frame; }
 
-    // A point of object k's box that no box earlier in the hit order and no button holds.
+    // A point of object k's box inside the window that no box earlier in the hit order and no button holds.
     std::optional<engine::Vec2> clearPointOf(int k) const;
     // A point on the line y that no object box and no button holds.
     engine::Vec2 freePoint(float y) const;
@@ -37,6 +37,10 @@ protected:
     // Taps object k where it is not covered; fails the test when it is covered all over.
     void find(int k);
     void pressPause() { tap(230, 90); }
+    // Script lines that find the running level's twenty objects, one every 3 s: each point is planned
+    // (and found here) once the earlier flights have ended, so it holds in a script run too. Empty, with a
+    // failure, when an object is covered all over.
+    std::string planScriptFinds();
 
     std::string clockText() const;
     std::string scoreText() const;
