@@ -16,7 +16,9 @@ namespace {
 // Owned by hand rather than by a static unique_ptr: a director alive at exit is left to the process,
 // since its nodes' destructors could reach singletons that static destruction has already taken.
 // While a director tears down, g_live still points to it, so exit handlers and node destructors reach it.
-Director* g_live = nullptr;
+// Host threads may make the first call before the frame loop exists: creation happens once, under a lock.
+std::atomic<Director*> g_live{nullptr};
+std::mutex g_creation;
 
 void emitSceneLine(const Scene& scene) {
     EffectRecord record;
@@ -27,21 +29,29 @@ void emitSceneLine(const Scene& scene) {
 } // namespace
 
 Director* detail::liveDirector() {
-    return g_live;
+    return g_live.load(std::memory_order_acquire);
 }
 
 Director& Director::instance() {
-    if (!g_live)
-        g_live = new Director;
-    return *g_live;
+    if (Director* live = g_live.load(std::memory_order_acquire))
+        return *live;
+    std::lock_guard lock(g_creation);
+    Director* live = g_live.load(std::memory_order_relaxed);
+    if (!live) {
+        live = new Director;
+        g_live.store(live, std::memory_order_release);
+    }
+    return *live;
 }
 
 void Director::resetInstance() {
-    if (!g_live)
+    std::lock_guard lock(g_creation);
+    Director* live = g_live.load(std::memory_order_acquire);
+    if (!live)
         return;
-    std::unique_ptr<Director> old(g_live);
+    std::unique_ptr<Director> old(live);
     old->teardown();
-    g_live = nullptr;
+    g_live.store(nullptr, std::memory_order_release);
 }
 
 Director::Director()
@@ -50,10 +60,9 @@ Director::Director()
 
 Director::~Director() {
     if (!m_tornDown) {
-        Director* previous = g_live;
-        g_live = this;
+        Director* previous = g_live.exchange(this);
         teardown();
-        g_live = previous == this ? nullptr : previous;
+        g_live.store(previous == this ? nullptr : previous);
     }
 }
 

@@ -1,8 +1,9 @@
 // The native methods the Java host calls. Their exported names follow the host's class paths, which are
 // build settings: MIREVALE_JNI_RENDERER and MIREVALE_JNI_BRIDGE are the mangled `Java_<class>` prefixes.
-// A host that runs the library outside its package (a plain JVM) may set, before the first nativeInit:
+// A host that runs the library outside its package (a plain JVM) may set in the process environment:
 // MIREVALE_WRITABLE (the writable folder), MIREVALE_ASSETS (an asset folder to search) and
-// MIREVALE_LOG_ECHO=1 (log lines also go to stderr). Each is read only when set.
+// MIREVALE_LOG_ECHO=1 (log lines also go to stderr). Each is read only when set, at library load: host
+// callbacks may come before the first nativeInit, and nothing may write the store before its folder is known.
 #include "engine/base/Application.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -51,13 +52,12 @@ std::string copyString(JNIEnv* env, jstring text) {
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    applyEnvironment();
     engine::Jni::setJavaVM(vm);
     return JNI_VERSION_1_4;
 }
 
 JNIEXPORT void JNICALL RENDERER_NATIVE(nativeInit)(JNIEnv*, jclass, jint width, jint height) {
-    if (!engine::Director::instance().hasOpenGLView())
-        applyEnvironment();
     rendererStart(width, height);
 }
 

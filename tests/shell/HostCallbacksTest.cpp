@@ -1,6 +1,7 @@
 #include "tests/support/game/GameFixture.h"
 
 #include "engine/base/Effects.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
 #include "shell/GameState.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +84,29 @@ TEST_F(HostCallbacksTest, CallbacksPostedWhileFramesRunAreEachHandledOnce) {
     frames(1);
 
     EXPECT_EQ(countLines("log Sharing Done"), kCallbacks);
+}
+
+TEST_F(HostCallbacksTest, FirstCallbacksFromSeveralThreadsAtOnceAreAllKept) {
+    // The host may call before anything made the director: the threads race to create it.
+    constexpr int kThreads = 8, kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        engine::Director::resetInstance();
+        clearEffects();
+        std::atomic<bool> go{false};
+        std::vector<std::thread> hosts;
+        for (int t = 0; t < kThreads; ++t) {
+            hosts.emplace_back([&go] {
+                while (!go.load())
+                    std::this_thread::yield();
+                HostCallbacks::postSaveShareCallback();
+            });
+        }
+        go.store(true);
+        for (std::thread& host : hosts)
+            host.join();
+        frames(1);
+        ASSERT_EQ(countLines("log Sharing Done"), kThreads) << "round " << round;
+    }
 }
 
 } // namespace
