@@ -73,7 +73,7 @@ std::string EffectRecord::line() const {
     case EffectKind::StoreSet:
         return "store set " + tag + " " + text;
     case EffectKind::StoreFlush:
-        return "store flush";
+        return text.empty() ? "store flush" : "store flush failed: " + text;
     case EffectKind::MessageBox:
         return "box " + tag + " | " + text;
     case EffectKind::Notify:

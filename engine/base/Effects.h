@@ -17,7 +17,7 @@ enum class EffectKind {
     MusicVolume,  // value
     EffectVolume, // value
     StoreSet,     // key, value (text)
-    StoreFlush,   //
+    StoreFlush,   // text: why the file could not be written, empty when it was
     MessageBox,   // title, text
     Notify,       // notification name
     Scene,        // a new running scene took over: className
@@ -25,9 +25,9 @@ enum class EffectKind {
 
 struct EffectRecord {
     EffectKind kind = EffectKind::Log;
-    std::string text;      // log text, message box text, notification name, scene class, store value
-    std::string tag;       // platform log tag, message box title, store key
-    int priority = 0;      // platform log priority (android numbering: 3 debug)
+    std::string text; // log text, message box text, notification name, scene class, store value or failure
+    std::string tag;  // platform log tag, message box title, store key
+    int priority = 0; // platform log priority (android numbering: 3 debug)
     std::string classPath; // host request
     std::string method;
     std::string signature;

@@ -1,11 +1,10 @@
 #include "engine/render/PngWriter.h"
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Log.h"
 
 #include <zlib.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -115,24 +114,9 @@ bool PngWriter::writeFile(const std::string& path, const std::uint8_t* rgba, std
     const std::vector<std::uint8_t> png = encode(rgba, width, height);
     if (png.empty())
         return fail("encoding failed");
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return fail(std::strerror(errno));
-    bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    int error = errno;
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        std::remove(temporary.c_str());
-        return fail(std::strerror(error));
-    }
+    std::string error;
+    if (!AtomicFile::write(path, png.data(), png.size(), error))
+        return fail(error);
     return true;
 }
 

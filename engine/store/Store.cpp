@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include "engine/base/AtomicFile.h"
 #include "engine/base/Effects.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Json.h"
@@ -20,29 +21,6 @@ std::string formatFloat(float value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     return buffer;
-}
-
-// The whole file, or nothing with `error` set; `missing` tells a file that is not there at all.
-std::optional<std::string> readFile(const std::string& path, bool& missing, std::string& error) {
-    missing = false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        missing = errno == ENOENT || errno == ENOTDIR;
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    if (failed)
-        error = std::strerror(errno);
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
-    return text;
 }
 
 } // namespace
@@ -76,7 +54,7 @@ void Store::load() {
     const std::string path = filePath();
     bool missing = false;
     std::string error;
-    std::optional<std::string> text = readFile(path, missing, error);
+    std::optional<std::string> text = StoreFile::read(path, missing, error);
     if (!text && missing)
         return;
     if (text) {
@@ -138,16 +116,21 @@ bool Store::getBool(const std::string& key, bool fallback) {
 bool Store::flush() {
     EffectRecord record;
     record.kind = EffectKind::StoreFlush;
+    bool written = false;
+    {
+        std::lock_guard lock(m_mutex);
+        ensureLoaded();
+        const std::string path = filePath();
+        std::string error;
+        written = AtomicFile::write(path, StoreFile::serialize(m_values), error);
+        if (!written) {
+            log("store: cannot write %s (%s)", path.c_str(), error.c_str());
+            record.text = error;
+        }
+    }
+    // After the write, so that the transcript tells a flush that failed.
     Effects::emit(record);
-
-    std::lock_guard lock(m_mutex);
-    ensureLoaded();
-    const std::string path = filePath();
-    std::string error;
-    if (StoreFile::writeAtomically(path, StoreFile::serialize(m_values), error))
-        return true;
-    log("store: cannot write %s (%s)", path.c_str(), error.c_str());
-    return false;
+    return written;
 }
 
 std::string Store::toJson() {

@@ -8,9 +8,9 @@ namespace engine {
 
 // The persisted key-value store: float and bool values by key, kept in memory and written on flush.
 // The file ("UserDefault.xml"-like, our own format) lives under the writable directory. Flush is
-// atomic (temporary file, sync, rename). An unreadable or corrupt file is logged, kept aside as
-// NAME.corrupt and replaced by defaults. Every set and flush is an outside effect (`store ...`).
-// Thread-safe: host callbacks write it from their own threads.
+// atomic (temporary file, sync, rename). An unreadable or corrupt file, or anything but a regular file
+// of sane size, is logged, kept aside as NAME.corrupt and replaced by defaults. Every set and flush is an
+// outside effect (`store ...`). Thread-safe: host callbacks write it from their own threads.
 class Store {
 public:
     static Store& instance();
@@ -22,7 +22,8 @@ public:
     // The stored value, or `fallback` when the key is missing or holds the other type.
     float getFloat(const std::string& key, float fallback = 0.0f);
     bool getBool(const std::string& key, bool fallback = false);
-    // Writes every value to the file; false (logged) when it could not be written.
+    // Writes every value to the file; false when it could not be written (logged, and the transcript
+    // says `store flush failed: REASON` instead of `store flush`).
     bool flush();
     // The values as JSON, keys sorted: {"Ad_Gravity_Bottom":false,"Scale_Ratio":1}.
     std::string toJson();

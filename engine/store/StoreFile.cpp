@@ -1,11 +1,13 @@
 #include "engine/store/StoreFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -67,8 +69,39 @@ std::optional<float> parseFloat(const std::string& text) {
     return value;
 }
 
-std::string systemError(const char* step) {
-    return std::string(step) + ": " + std::strerror(errno);
+std::string tooLarge() {
+    return "larger than " + std::to_string(StoreFile::kSizeLimit) + " bytes";
+}
+
+// The rest of the file, unless it grows beyond `limit` while it is read.
+std::optional<std::string> readUpTo(int fd, std::size_t limit, std::string& error) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (got == 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > limit) {
+            error = tooLarge();
+            return std::nullopt;
+        }
+    }
+}
+
+// One line without its end; CR LF ends a line as LF does (a raw CR is never part of a key: it is escaped).
+bool nextLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
 }
 
 } // namespace
@@ -94,13 +127,13 @@ std::string StoreFile::serialize(const Values& values) {
 std::optional<StoreFile::Values> StoreFile::parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) {
+    if (!nextLine(in, line) || line != kHeader) {
         error = "no store header";
         return std::nullopt;
     }
     Values values;
     int number = 1;
-    while (std::getline(in, line)) {
+    while (nextLine(in, line)) {
         ++number;
         if (line == kEnd) {
             if (in.peek() != std::char_traits<char>::eof()) {
@@ -143,38 +176,28 @@ std::optional<StoreFile::Values> StoreFile::parse(const std::string& text, std::
     return std::nullopt;
 }
 
-bool StoreFile::writeAtomically(const std::string& path, const std::string& contents, std::string& error) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        error = systemError("cannot create the temporary file");
-        return false;
+std::optional<std::string> StoreFile::read(const std::string& path, bool& missing, std::string& error) {
+    missing = false;
+    // Non-blocking, so that a FIFO in the file's place cannot hold the start up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        missing = errno == ENOENT || errno == ENOTDIR;
+        error = std::strerror(errno);
+        return std::nullopt;
     }
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    ok = ok && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    if (!ok)
-        error = systemError("cannot write the temporary file");
-    if (std::fclose(file) != 0 && ok) {
-        error = systemError("cannot close the temporary file");
-        ok = false;
+    std::optional<std::string> text;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > kSizeLimit) {
+        error = tooLarge();
+    } else {
+        text = readUpTo(fd, kSizeLimit, error);
     }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = systemError("cannot rename the temporary file");
-        ok = false;
-    }
-    if (!ok) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk only with its directory.
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    ::close(fd);
+    return text;
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,17 +14,21 @@ namespace engine {
 //   end
 // The key is the rest of the line (blanks allowed; backslash, CR and LF escaped as \\, \r, \n).
 // Floats carry 9 significant digits so that they read back exactly. A file without its last
-// "end" line was cut short and counts as corrupt.
+// "end" line was cut short and counts as corrupt. Lines may end in CR LF (a file edited on Windows).
 class StoreFile {
 public:
     using Values = std::map<std::string, std::variant<float, bool>>;
 
+    // Far above any real store (a few hundred bytes), far below what would hurt to read.
+    static constexpr std::size_t kSizeLimit = 1 << 20;
+
     static std::string serialize(const Values& values);
     // The values, or nothing with `error` saying why the text is not a store file.
     static std::optional<Values> parse(const std::string& text, std::string& error);
-    // Writes PATH.tmp, syncs it, and renames it over PATH; on failure PATH is untouched and
-    // `error` names the step that failed.
-    static bool writeAtomically(const std::string& path, const std::string& contents, std::string& error);
+    // The text of the file at `path`, read without blocking: only a regular file of at most kSizeLimit
+    // bytes. Nothing with `missing` set when there is no file; nothing with `error` set when it cannot be
+    // read or is something else (a folder, a FIFO, a device, a file too large).
+    static std::optional<std::string> read(const std::string& path, bool& missing, std::string& error);
 };
 
 } // namespace engine

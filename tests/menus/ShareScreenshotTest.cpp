@@ -177,7 +177,8 @@ enum class Blocked { TargetIsAFolder, WritableFolderIsAFile, DiskFull };
 struct FailureCase {
     const char* name;
     Blocked blocked;
-    int error; // errno of the reason logged
+    const char* step; // the step of the atomic write that fails
+    int error;        // errno of the reason logged
 };
 
 class ShareFailureTest : public ShareScreenshotTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -209,8 +210,8 @@ TEST_P(ShareFailureTest, LogsWhyAsksNoShareKeepsTheOldFileAndRestoresTheMenu) {
     }
 
     EXPECT_EQ(allLines(), (std::vector<std::string>{hideMoreLine(), clickLine(lastClickId()),
-                                                    "log Image capture failed: " + path + ": " +
-                                                        std::strerror(c.error)}));
+                                                    "log Image capture failed: " + path + ": " + c.step +
+                                                        ": " + std::strerror(c.error)}));
     EXPECT_EQ(namesIn(writableDir()), before) << "no temporary file is left behind";
     if (c.blocked == Blocked::DiskFull) {
         EXPECT_EQ(contents(path), earlier);
@@ -224,9 +225,11 @@ TEST_P(ShareFailureTest, LogsWhyAsksNoShareKeepsTheOldFileAndRestoresTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Unwritable, ShareFailureTest,
-    ::testing::Values(FailureCase{"targetIsAFolder", Blocked::TargetIsAFolder, EISDIR},
-                      FailureCase{"writableFolderIsAFile", Blocked::WritableFolderIsAFile, ENOTDIR},
-                      FailureCase{"diskFull", Blocked::DiskFull, EFBIG}),
+    ::testing::Values(FailureCase{"targetIsAFolder", Blocked::TargetIsAFolder,
+                                  "cannot rename the temporary file", EISDIR},
+                      FailureCase{"writableFolderIsAFile", Blocked::WritableFolderIsAFile,
+                                  "cannot create the temporary file", ENOTDIR},
+                      FailureCase{"diskFull", Blocked::DiskFull, "cannot write the temporary file", EFBIG}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 } // namespace

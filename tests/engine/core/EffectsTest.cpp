@@ -71,6 +71,9 @@ TEST_F(EffectsTest, EveryKindHasItsTranscriptLine) {
     r.tag = "Scale_Ratio", r.text = "0.91";
     add(r, "store set Scale_Ratio 0.91");
     add(record(EffectKind::StoreFlush), "store flush");
+    r = record(EffectKind::StoreFlush);
+    r.text = "cannot rename the temporary file: No space left on device";
+    add(r, "store flush failed: cannot rename the temporary file: No space left on device");
     r = record(EffectKind::MessageBox);
     r.tag = "AdColony ad Available", r.text = "AdColony ad Available";
     add(r, "box AdColony ad Available | AdColony ad Available");

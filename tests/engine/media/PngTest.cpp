@@ -1,3 +1,4 @@
+#include "tests/engine/core/FileSyncJournal.h"
 #include "tests/engine/media/MediaTestSupport.h"
 
 #include "engine/render/PngWriter.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -68,10 +70,24 @@ TEST_F(Png, ReplacesAnOldFileAndLeavesNoTemporaryFile) {
         EXPECT_EQ(entry.path().filename(), "shot.png");
 }
 
+TEST_F(Png, IsSyncedBeforeItIsRenamedIntoPlace) {
+    // The host reads the share file right after the request: it must be on disk whole.
+    const std::string path = writableDir() + "Image_Save.png";
+    enginetest::FileSyncJournal journal;
+    ASSERT_TRUE(pattern(8, 8).savePng(path));
+    const std::vector<std::string> entries = journal.entries();
+    const auto synced = std::find(entries.begin(), entries.end(), "fsync " + path + ".tmp");
+    const auto renamed = std::find(entries.begin(), entries.end(), "rename " + path + ".tmp " + path);
+    EXPECT_NE(synced, entries.end()) << ::testing::PrintToString(entries);
+    EXPECT_LT(synced, renamed);
+}
+
 TEST_F(Png, FailureIsLoggedAndReported) {
     const std::string missingFolder = writableDir() + "no such folder/shot.png";
     EXPECT_FALSE(pattern(4, 4).savePng(missingFolder));
-    EXPECT_TRUE(hasLine("log cannot write PNG " + missingFolder + ": No such file or directory"));
+    EXPECT_TRUE(hasLine("log cannot write PNG " + missingFolder +
+                        ": cannot create the temporary file: No such file or directory"))
+        << ::testing::PrintToString(allLines());
 
     const std::string path = writableDir() + "empty.png";
     EXPECT_FALSE(engine::Image{}.savePng(path));

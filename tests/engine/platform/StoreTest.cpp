@@ -5,8 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -142,6 +149,61 @@ TEST_F(StoreTest, UnreadableFileIsMovedAsideToo) {
     EXPECT_TRUE(Store::instance().flush());
 }
 
+TEST_F(StoreTest, SpecialFilesAreKeptAsideWithoutBeingRead) {
+    // Each stands where the store file should be; none may block, abort or fill memory.
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"link to /dev/zero", [](const std::string& at) { std::filesystem::create_symlink("/dev/zero", at); },
+         "not a regular file"},
+        {"200 MB file",
+         [](const std::string& at) {
+             write(at, engine::StoreFile::serialize({{"Scale_Ratio", 0.5f}}));
+             std::filesystem::resize_file(at, 200u << 20); // sparse: costs no disk
+         },
+         "larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path());
+        std::filesystem::remove(path() + ".corrupt");
+        c.make(path());
+        Store::resetInstance();
+        clearEffects();
+
+        auto loading =
+            std::async(std::launch::async, [] { return Store::instance().getFloat("Scale_Ratio", 1.0f); });
+        if (loading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load blocks";
+            // Release the reader stuck in open() so that the test can end.
+            ::close(::open(path().c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(loading.get(), 1.0f);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path())));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path() + ".corrupt")));
+        const auto logs = lines(EffectKind::Log);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_THAT(logs[0], HasSubstr(path() + " (" + c.reason + ")"));
+        EXPECT_TRUE(Store::instance().flush()) << "a fresh file takes its place";
+    }
+}
+
+TEST_F(StoreTest, WindowsLineEndingsAreRead) {
+    std::string text = engine::StoreFile::serialize({{"Scale_Ratio", 0.75f}, {"Ad_Gravity_Bottom", true}});
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\r\n");
+    write(path(), text);
+    EXPECT_EQ(Store::instance().getFloat("Scale_Ratio"), 0.75f);
+    EXPECT_TRUE(Store::instance().getBool("Ad_Gravity_Bottom"));
+    EXPECT_FALSE(std::filesystem::exists(path() + ".corrupt"));
+    EXPECT_TRUE(lines(EffectKind::Log).empty()) << ::testing::PrintToString(allLines());
+}
+
 TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheOldFile) {
     Store::instance().setFloat("Scale_Ratio", 0.5f);
     ASSERT_TRUE(Store::instance().flush());
@@ -151,7 +213,8 @@ TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheOldFile) {
     Store::instance().setFloat("Scale_Ratio", 0.25f);
     clearEffects();
     EXPECT_FALSE(Store::instance().flush());
-    EXPECT_TRUE(hasLine("store flush"));
+    EXPECT_THAT(lines(EffectKind::StoreFlush),
+                ElementsAre("store flush failed: cannot create the temporary file: Is a directory"));
     const auto logs = lines(EffectKind::Log);
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_THAT(logs[0], HasSubstr("cannot write " + path()));
