@@ -123,7 +123,7 @@ void Director::setAnimationInterval(double seconds) {
 }
 
 void Director::setGLDefaultValues() {
-    ++GLState::counts().setGLDefaultValues;
+    GLState::setDefaultValues();
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {

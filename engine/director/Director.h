@@ -44,7 +44,7 @@ public:
     bool isDisplayStats() const { return m_displayStats; }
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return m_interval; }
-    // Restores the GL defaults (counted in GLState::counts()).
+    // Restores the GL defaults of the current GL renderer, if any (counted in GLState::counts()).
     void setGLDefaultValues();
 
     // The frame loop: while stopped, step() does nothing.

@@ -38,21 +38,4 @@ void GLView::reset() {
     *this = GLView();
 }
 
-void GLState::invalidateStateCache() {
-    ++counts().invalidateStateCache;
-}
-
-void GLState::reloadDefaultShaders() {
-    ++counts().reloadDefaultShaders;
-}
-
-void GLState::initPrimitives() {
-    ++counts().initPrimitives;
-}
-
-GLState::Counts& GLState::counts() {
-    static Counts counts;
-    return counts;
-}
-
 } // namespace engine

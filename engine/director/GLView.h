@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Geometry.h"
+#include "engine/director/GLState.h"
 
 namespace engine {
 
@@ -28,20 +29,6 @@ private:
     Size m_frameSize{1024, 768};
     Size m_designSize{1024, 768};
     bool m_hasDesign = false;
-};
-
-// The GL-state calls of a renderer restart. There is no GL here; each call is counted so it can be observed.
-struct GLState {
-    static void invalidateStateCache();
-    static void reloadDefaultShaders();
-    static void initPrimitives();
-    struct Counts {
-        int invalidateStateCache = 0;
-        int reloadDefaultShaders = 0;
-        int initPrimitives = 0;
-        int setGLDefaultValues = 0;
-    };
-    static Counts& counts();
 };
 
 } // namespace engine

@@ -1,16 +1,18 @@
 #include "engine/render/RenderTarget.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/GlesDevice.h"
 #include "engine/render/NodeRenderer.h"
+#include "engine/render/RenderTargetImpl.h"
 #include "engine/render/SdlCanvas.h"
 
 #include <SDL.h>
 
 namespace engine {
 
-struct RenderTarget::Impl {
-    int width = 0;
-    int height = 0;
+namespace {
+
+struct SoftwareTarget : RenderTarget::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlCanvas> canvas;
@@ -19,7 +21,7 @@ struct RenderTarget::Impl {
     bool onlyBackground = true;
     Rgba background{0, 0, 0, 0};
 
-    ~Impl() {
+    ~SoftwareTarget() override {
         nodes.reset();
         canvas.reset(); // its textures belong to the renderer
         if (renderer)
@@ -27,58 +29,77 @@ struct RenderTarget::Impl {
         if (surface)
             SDL_FreeSurface(surface);
     }
+    bool valid() const override { return renderer != nullptr; }
+
+    void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override {
+        background = {r, g, b, a};
+        canvas->clear(background);
+        onlyBackground = true;
+    }
+
+    void draw(Node& root) override {
+        if (onlyBackground)
+            nodes->drawFrame(root, background);
+        else
+            nodes->draw(root);
+        onlyBackground = false;
+        SDL_RenderFlush(renderer); // the surface holds the picture when draw returns
+    }
+
+    Image readPixels() override {
+        SDL_RenderFlush(renderer);
+        Image image;
+        image.width = width;
+        image.height = height;
+        image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        // The surface's rows run top to bottom already; RGBA32 is R, G, B, A in memory on every byte order.
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4);
+        return image;
+    }
 };
 
-RenderTarget::RenderTarget(int width, int height) : m_impl(std::make_unique<Impl>()) {
-    m_impl->width = width;
-    m_impl->height = height;
+} // namespace
+
+std::unique_ptr<RenderTarget::Impl> makeSoftwareTarget(int width, int height) {
+    auto target = std::make_unique<SoftwareTarget>();
+    target->width = width;
+    target->height = height;
     // ARGB8888 matches the textures' format, so the software renderer takes its fast blitters.
-    m_impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m_impl->surface)
-        m_impl->renderer = SDL_CreateSoftwareRenderer(m_impl->surface);
-    if (!m_impl->renderer) {
+    target->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (target->surface)
+        target->renderer = SDL_CreateSoftwareRenderer(target->surface);
+    if (!target->renderer) {
         log("cannot create a render target of %d x %d: %s", width, height, SDL_GetError());
-        return;
+        return target;
     }
-    m_impl->canvas = std::make_unique<SdlCanvas>(m_impl->renderer);
-    m_impl->nodes = std::make_unique<NodeRenderer>(*m_impl->canvas);
-    clear();
+    target->canvas = std::make_unique<SdlCanvas>(target->renderer);
+    target->nodes = std::make_unique<NodeRenderer>(*target->canvas);
+    target->clear(0, 0, 0, 0);
+    return target;
 }
+
+RenderTarget::RenderTarget(int width, int height)
+    : RenderTarget(width, height, GlesDevice::contextIsCurrent() ? GlesDevice::active() : nullptr) {}
+
+RenderTarget::RenderTarget(int width, int height, GlesDevice* device)
+    : m_impl(device ? makeGlesTarget(*device, width, height) : makeSoftwareTarget(width, height)),
+      m_gles(device != nullptr) {}
 
 RenderTarget::~RenderTarget() = default;
 
 void RenderTarget::clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    if (!m_impl->renderer)
-        return;
-    m_impl->background = {r, g, b, a};
-    SDL_SetRenderDrawColor(m_impl->renderer, r, g, b, a);
-    SDL_RenderClear(m_impl->renderer);
-    m_impl->onlyBackground = true;
+    if (m_impl->valid())
+        m_impl->clear(r, g, b, a);
 }
 
 void RenderTarget::draw(Node& root) {
-    if (!m_impl->nodes)
-        return;
-    if (m_impl->onlyBackground)
-        m_impl->nodes->drawFrame(root, m_impl->background);
-    else
-        m_impl->nodes->draw(root);
-    m_impl->onlyBackground = false;
-    SDL_RenderFlush(m_impl->renderer); // the surface holds the picture when draw returns
+    if (m_impl->valid())
+        m_impl->draw(root);
 }
 
 Image RenderTarget::readPixels() const {
-    Image image;
-    if (!m_impl->renderer)
-        return image;
-    SDL_RenderFlush(m_impl->renderer);
-    image.width = m_impl->width;
-    image.height = m_impl->height;
-    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-    // The surface's rows run top to bottom already; RGBA32 is R, G, B, A in memory on every byte order.
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, m_impl->surface->pixels,
-                      m_impl->surface->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
-    return image;
+    return m_impl->valid() ? m_impl->readPixels() : Image{};
 }
 
 int RenderTarget::width() const {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class GlesDevice;
 class Node;
 
 // RGBA pixels read back from a render target, rows upright (top row first).
@@ -20,10 +21,15 @@ struct Image {
     bool savePng(const std::string& path, std::string* reason = nullptr) const;
 };
 
-// An offscreen picture of W x H pixels that node trees are drawn into (software renderer, no window).
+// An offscreen picture of W x H pixels that node trees are drawn into. Drawn by whatever draws the
+// frames: with a GLES device active in the current context (a host's, or the GLES window), a
+// framebuffer object of that context; otherwise the software renderer, no window needed.
 class RenderTarget {
 public:
     RenderTarget(int width, int height);
+    // With a device, a framebuffer object of its context (current while the target is used); with
+    // nullptr, the software renderer.
+    RenderTarget(int width, int height, GlesDevice* device);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -36,10 +42,14 @@ public:
     Image readPixels() const;
     int width() const;
     int height() const;
+    // True when the target draws through GL.
+    bool isGles() const { return m_gles; }
+
+    struct Impl;
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> m_impl;
+    bool m_gles = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/SdlCanvas.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PixelPlacement.h"
 #include "engine/textures/Texture.h"
 
 #include <algorithm>
@@ -31,15 +32,6 @@ bool isOpaque(SDL_Surface* surface) {
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
     return opaque;
-}
-
-// Pixel coordinates far outside any target, kept in int range.
-int toPixel(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, -1.0e9f, 1.0e9f)));
-}
-
-bool near(float a, float b) {
-    return std::fabs(a - b) < 1e-3f;
 }
 
 } // namespace
@@ -205,9 +197,7 @@ void SdlCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_t
         Vec2 p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = m_view.apply(quad.corners[i]);
-        const bool aligned =
-            near(p[0].y, p[1].y) && near(p[1].x, p[2].x) && near(p[2].y, p[3].y) && near(p[3].x, p[0].x);
-        if (aligned) {
+        if (isAxisAligned(p)) {
             flushGeometry(*entry, blend);
             prepare(*entry, quad.tint, blend, true);
             copyRect(*entry, whole, p[0], p[2], p[2].x<p[0].x, p[2].y> p[0].y);

@@ -29,6 +29,11 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
+void TextureCache::forEachTexture(const std::function<void(const Texture&)>& visit) const {
+    for (const auto& [name, texture] : m_textures)
+        visit(*texture);
+}
+
 void TextureCache::removeAllTextures() {
     m_textures.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/textures/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,6 +27,8 @@ public:
     // Drops the textures no sprite uses any more (the director calls it after each scene switch).
     void removeUnusedTextures();
     std::size_t size() const { return m_textures.size(); }
+    // Calls `visit` with every cached texture (a GL renderer uploads them again after a context loss).
+    void forEachTexture(const std::function<void(const Texture&)>& visit) const;
     // The open fonts of the labels; they live as long as this cache (one director).
     FontCache& fonts() { return *m_fonts; }
 

@@ -59,10 +59,13 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 
 JNIEXPORT void JNICALL RENDERER_NATIVE(nativeInit)(JNIEnv*, jclass, jint width, jint height) {
     rendererStart(width, height);
+    // The host's renderer thread has its GL context current: the engine draws into it, and makes none.
+    attachRendererSurface(width, height);
 }
 
 JNIEXPORT void JNICALL RENDERER_NATIVE(nativeRender)(JNIEnv*, jclass) {
     engine::Director::instance().step();
+    rendererDrawFrame();
 }
 
 JNIEXPORT void JNICALL RENDERER_NATIVE(nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {

@@ -95,6 +95,7 @@ TEST_F(LaunchTest, SecondRendererStartRestoresGlStateWithoutRelaunch) {
     EXPECT_EQ(counts.invalidateStateCache, 1);
     EXPECT_EQ(counts.reloadDefaultShaders, 1);
     EXPECT_EQ(counts.initPrimitives, 1);
+    EXPECT_EQ(counts.reloadTextures, 1);
     EXPECT_EQ(counts.setGLDefaultValues, 1);
     EXPECT_EQ(observed, 1);
     EXPECT_EQ(allLines(), std::vector<std::string>{"notify event_come_to_foreground"});

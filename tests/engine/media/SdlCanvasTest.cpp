@@ -1,4 +1,5 @@
 #include "tests/engine/media/MediaTestSupport.h"
+#include "tests/engine/media/TestNodes.h"
 
 #include "engine/render/NodeRenderer.h"
 #include "engine/render/SdlCanvas.h"
@@ -12,6 +13,8 @@
 namespace {
 
 using engine::Node;
+using mediatest::AdditiveSwatch;
+using mediatest::QuadNode;
 using mediatest::sameColor;
 using mediatest::solidSprite;
 using mediatest::solidTexture;
@@ -32,41 +35,6 @@ public:
 private:
     SDL_Surface* m_surface;
     SDL_Renderer* m_renderer;
-};
-
-// Draws its texture over its content size with additive blending.
-class AdditiveSwatch : public Node {
-public:
-    explicit AdditiveSwatch(std::shared_ptr<engine::Texture> texture) : m_texture(std::move(texture)) {
-        setContentSize({static_cast<float>(m_texture->width()), static_cast<float>(m_texture->height())});
-    }
-    void draw(engine::Canvas& canvas, const engine::Transform& world) override {
-        const engine::Rect source{{0, 0}, getContentSize()};
-        canvas.drawTexture(*m_texture, source, getContentSize(), world, {getColor(), getOpacity()},
-                           engine::BlendMode::Additive);
-    }
-
-private:
-    std::shared_ptr<engine::Texture> m_texture;
-};
-
-// Draws the quads it holds, corners in its own space.
-class QuadNode : public Node {
-public:
-    QuadNode(std::shared_ptr<engine::Texture> texture, std::vector<engine::Canvas::Quad> quads)
-        : m_texture(std::move(texture)), m_quads(std::move(quads)) {}
-    void draw(engine::Canvas& canvas, const engine::Transform& world) override {
-        std::vector<engine::Canvas::Quad> placed = m_quads;
-        for (auto& quad : placed) {
-            for (auto& corner : quad.corners)
-                corner = world.apply(corner);
-        }
-        canvas.drawQuads(*m_texture, placed.data(), placed.size(), engine::BlendMode::Alpha);
-    }
-
-private:
-    std::shared_ptr<engine::Texture> m_texture;
-    std::vector<engine::Canvas::Quad> m_quads;
 };
 
 class Canvas : public mediatest::SmallScreen {};

@@ -1,0 +1,131 @@
+#include "engine/render/GlesCanvas.h"
+
+#include "engine/render/PixelPlacement.h"
+#include "engine/textures/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Aligned quads land on the SDL backend's pixels.
+void snap(Vec2 (&p)[4]) {
+    for (Vec2& corner : p)
+        corner = {static_cast<float>(toPixel(corner.x)), static_cast<float>(toPixel(corner.y))};
+}
+
+} // namespace
+
+GlesCanvas::GlesCanvas(GlesDevice& device, GLuint framebuffer, PixelSize size)
+    : m_device(device), m_framebuffer(framebuffer), m_size(size) {
+    m_batch.reserve(GlesDevice::kMostQuads * 4);
+}
+
+void GlesCanvas::clear(Rgba color) {
+    flush();
+    m_device.bindOutput(m_framebuffer, m_size);
+    m_device.clear(color);
+}
+
+bool GlesCanvas::offOutput(const Vec2 (&p)[4]) const {
+    const auto w = static_cast<float>(m_size.width);
+    const auto h = static_cast<float>(m_size.height);
+    const auto all = [&p](auto test) { return std::all_of(std::begin(p), std::end(p), test); };
+    return all([](Vec2 c) { return c.x <= 0; }) || all([w](Vec2 c) { return c.x >= w; }) ||
+           all([](Vec2 c) { return c.y <= 0; }) || all([h](Vec2 c) { return c.y >= h; });
+}
+
+void GlesCanvas::append(GLuint texture, BlendMode blend, const Vec2 (&p)[4], const float (&uv)[8],
+                        Tint tint) {
+    if (offOutput(p))
+        return;
+    if (!m_batch.empty() &&
+        (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() >= GlesDevice::kMostQuads * 4))
+        flush();
+    m_batchTexture = texture;
+    m_batchBlend = blend;
+    for (int i = 0; i < 4; ++i)
+        m_batch.push_back({p[i].x, p[i].y, uv[2 * i], uv[2 * i + 1], tint.color.r, tint.color.g, tint.color.b,
+                           tint.opacity});
+}
+
+void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size destSize,
+                             const Transform& world, Tint tint, BlendMode blend) {
+    if (destSize.width <= 0 || destSize.height <= 0 || tint.opacity == 0)
+        return;
+    const GLuint name = m_device.textures().nameFor(texture);
+    if (!name)
+        return;
+    const Transform m = m_view * world;
+    Vec2 p[4] = {m.apply({0, 0}), m.apply({destSize.width, 0}), m.apply({destSize.width, destSize.height}),
+                 m.apply({0, destSize.height})};
+    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f)
+        snap(p);
+    const float tw = static_cast<float>(texture.width());
+    const float th = static_cast<float>(texture.height());
+    const float u0 = source.minX() / tw;
+    const float u1 = source.maxX() / tw;
+    const float v0 = source.minY() / th;
+    const float v1 = source.maxY() / th;
+    // Texture rows run top down, node space bottom up.
+    const float uv[8] = {u0, v1, u1, v1, u1, v0, u0, v0};
+    append(name, blend, p, uv, tint);
+}
+
+void GlesCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) {
+    if (count == 0)
+        return;
+    const GLuint name = m_device.textures().nameFor(texture);
+    if (!name)
+        return;
+    const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+    for (std::size_t q = 0; q < count; ++q) {
+        const Quad& quad = quads[q];
+        if (quad.tint.opacity == 0)
+            continue;
+        Vec2 p[4];
+        for (int i = 0; i < 4; ++i)
+            p[i] = m_view.apply(quad.corners[i]);
+        if (isAxisAligned(p))
+            snap(p);
+        append(name, blend, p, uv, quad.tint);
+    }
+}
+
+void GlesCanvas::flush() {
+    if (m_batch.empty())
+        return;
+    m_device.bindOutput(m_framebuffer, m_size);
+    m_device.drawQuads(m_batchTexture, m_batchBlend, m_batch.data(), m_batch.size() / 4);
+    countDrawCall();
+    m_batch.clear();
+}
+
+Image GlesCanvas::readPixels() {
+    flush();
+    m_device.bindOutput(m_framebuffer, m_size);
+    Image image;
+    image.width = m_size.width;
+    image.height = m_size.height;
+    const std::size_t rowBytes = static_cast<std::size_t>(m_size.width) * 4;
+    image.rgba.resize(rowBytes * m_size.height);
+    std::vector<std::uint8_t> rows(image.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, m_size.width, m_size.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL's first row is the bottom one.
+    for (int y = 0; y < m_size.height; ++y)
+        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rowBytes],
+                    &rows[static_cast<std::size_t>(m_size.height - 1 - y) * rowBytes], rowBytes);
+    return image;
+}
+
+void GlesCanvas::endFrame() {
+    flush();
+    closeDrawCallCount();
+    m_device.textures().endFrame();
+}
+
+} // namespace engine

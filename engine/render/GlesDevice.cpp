@@ -1,0 +1,174 @@
+#include "engine/render/GlesDevice.h"
+
+#include "engine/director/Director.h"
+#include "engine/textures/TextureCache.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+GlesDevice* s_active = nullptr;
+
+void deleteBufferIfKnown(GLuint& name) {
+    if (name && glIsBuffer(name))
+        glDeleteBuffers(1, &name);
+    name = 0;
+}
+
+} // namespace
+
+GlesDevice::GlesDevice() {
+    reloadDefaultShaders();
+    initPrimitives();
+    setDefaultValues();
+    s_active = this;
+    GLState::setHandler(this);
+}
+
+GlesDevice::~GlesDevice() {
+    if (GLState::handler() == this)
+        GLState::setHandler(nullptr);
+    if (s_active == this)
+        s_active = nullptr;
+    m_textures.releaseAll();
+    releaseBuffers();
+    m_program.release();
+}
+
+GlesDevice* GlesDevice::active() {
+    return s_active;
+}
+
+bool GlesDevice::contextIsCurrent() {
+    // Without a current context GL answers nothing at all.
+    return glGetString(GL_VERSION) != nullptr;
+}
+
+void GlesDevice::invalidateStateCache() {
+    m_cache = Cache{};
+}
+
+void GlesDevice::reloadDefaultShaders() {
+    m_program.release();
+    m_program.build();
+    m_cache.program = kUnknown;
+    m_cache.scaleFor = {-1, -1};
+}
+
+void GlesDevice::releaseBuffers() {
+    deleteBufferIfKnown(m_vertexBuffer);
+    deleteBufferIfKnown(m_indexBuffer);
+}
+
+void GlesDevice::initPrimitives() {
+    releaseBuffers();
+    // Every batch is a run of quads: one index pattern serves them all.
+    std::vector<GLushort> indices;
+    indices.reserve(kMostQuads * 6);
+    for (std::size_t q = 0; q < kMostQuads; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        for (int i : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(base + i));
+    }
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMostQuads * 4 * sizeof(GlesVertex)), nullptr,
+                 GL_STREAM_DRAW);
+    m_cache.attributes = false;
+}
+
+void GlesDevice::reloadTextures() {
+    // The old names went with their context; every cached picture is uploaded again now, and any
+    // other texture (labels, particles) on its next draw.
+    m_textures.releaseAll();
+    Director::instance().getTextureCache().forEachTexture([this](const Texture& t) { m_textures.upload(t); });
+    m_cache.texture = kUnknown;
+}
+
+void GlesDevice::setDefaultValues() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glClearColor(0, 0, 0, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    m_cache.blend = -1;
+}
+
+void GlesDevice::bindOutput(GLuint framebuffer, PixelSize size) {
+    if (m_cache.framebuffer != framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        m_cache.framebuffer = framebuffer;
+    }
+    if (m_cache.viewport.width != size.width || m_cache.viewport.height != size.height) {
+        glViewport(0, 0, size.width, size.height);
+        m_cache.viewport = size;
+    }
+}
+
+void GlesDevice::clear(Rgba color) {
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlesDevice::drawQuads(GLuint texture, BlendMode blend, const GlesVertex* vertices, std::size_t quads) {
+    if (!ready() || quads == 0)
+        return;
+    if (m_cache.program != m_program.id()) {
+        glUseProgram(m_program.id());
+        m_cache.program = m_program.id();
+    }
+    const PixelSize size = m_cache.viewport;
+    if (m_cache.scaleFor.width != size.width || m_cache.scaleFor.height != size.height) {
+        glUniform2f(m_program.pixelScale(), 2.0f / static_cast<float>(size.width),
+                    -2.0f / static_cast<float>(size.height));
+        m_cache.scaleFor = size;
+    }
+    if (m_cache.texture != texture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        m_cache.texture = texture;
+    }
+    if (m_cache.blend != static_cast<int>(blend)) {
+        // Straight alpha as the SDL backend blends: colour over, alpha accumulates; additive leaves alpha.
+        if (blend == BlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_cache.blend = static_cast<int>(blend);
+    }
+    if (!m_cache.attributes) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(GlesVertex));
+        glEnableVertexAttribArray(GlesProgram::kPosition);
+        glEnableVertexAttribArray(GlesProgram::kTexCoord);
+        glEnableVertexAttribArray(GlesProgram::kColor);
+        glVertexAttribPointer(GlesProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GlesVertex, x)));
+        glVertexAttribPointer(GlesProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GlesVertex, u)));
+        glVertexAttribPointer(GlesProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(GlesVertex, r)));
+        m_cache.attributes = true;
+    }
+    for (std::size_t done = 0; done < quads;) {
+        const std::size_t n = std::min(quads - done, kMostQuads);
+        // New storage each call: the driver need not wait for the draw that still reads the old.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(GlesVertex)),
+                     vertices + done * 4, GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+        done += n;
+    }
+}
+
+} // namespace engine

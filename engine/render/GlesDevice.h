@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/director/GLState.h"
+#include "engine/render/GlesProgram.h"
+#include "engine/render/GlesTextures.h"
+#include "engine/render/RenderBackend.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+
+namespace engine {
+
+// One vertex of a drawn quad: output pixels, texture coordinates, tint.
+struct GlesVertex {
+    float x, y;
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+
+// The engine's drawing state in the GL context current on the drawing thread: the shader program, the
+// quad buffers, the textures and a cache of the bindings, so that unchanged state is not set again.
+// While it lives it is the GLState handler: a renderer restart (new context) rebuilds it in place.
+// Every call must come with its context current.
+class GlesDevice : public GLStateHandler {
+public:
+    static constexpr std::size_t kMostQuads = 4096; // per draw call
+
+    // Sets everything up in the context current now and registers as the GLState handler.
+    GlesDevice();
+    // Deletes what the current context knows of its objects; unregisters.
+    ~GlesDevice() override;
+    GlesDevice(const GlesDevice&) = delete;
+    GlesDevice& operator=(const GlesDevice&) = delete;
+
+    // The registered device, or nullptr.
+    static GlesDevice* active();
+    // True when some GL context is current on the calling thread.
+    static bool contextIsCurrent();
+    // The program linked and the buffers made: drawing can work.
+    bool ready() const { return m_program.id() != 0 && m_vertexBuffer != 0 && m_indexBuffer != 0; }
+
+    void invalidateStateCache() override;
+    void reloadDefaultShaders() override;
+    void initPrimitives() override;
+    void reloadTextures() override;
+    void setDefaultValues() override;
+
+    // Makes `framebuffer` (0: the context's own surface) of `size` pixels the output.
+    void bindOutput(GLuint framebuffer, PixelSize size);
+    void clear(Rgba color);
+    // Draws `quads` quads (4 vertices each, counter-clockwise) of one texture and blend mode in one call.
+    void drawQuads(GLuint texture, BlendMode blend, const GlesVertex* vertices, std::size_t quads);
+    GlesTextures& textures() { return m_textures; }
+
+private:
+    struct Cache {
+        GLuint program = kUnknown;
+        GLuint texture = kUnknown;
+        int blend = -1;
+        GLuint framebuffer = kUnknown;
+        PixelSize viewport{-1, -1};
+        PixelSize scaleFor{-1, -1};
+        bool attributes = false;
+    };
+    static constexpr GLuint kUnknown = ~0u;
+    void releaseBuffers();
+
+    GlesProgram m_program;
+    GlesTextures m_textures;
+    GLuint m_vertexBuffer = 0;
+    GLuint m_indexBuffer = 0;
+    Cache m_cache;
+};
+
+} // namespace engine

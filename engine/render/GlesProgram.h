@@ -1,0 +1,28 @@
+#pragma once
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+// The one shader program of quad drawing: vertices in output pixels (origin top left), a texture
+// coordinate and a tint each; the fragment is the texel times the tint.
+class GlesProgram {
+public:
+    static constexpr GLuint kPosition = 0;
+    static constexpr GLuint kTexCoord = 1;
+    static constexpr GLuint kColor = 2;
+
+    // Compiles and links in the current context; false (logged) when the context refuses.
+    bool build();
+    // Deletes the program when the current context knows it; otherwise (its context is gone) only
+    // forgets the name.
+    void release();
+    GLuint id() const { return m_program; }
+    // The uniform that maps pixels to clip space: (2 / width, -2 / height).
+    GLint pixelScale() const { return m_pixelScale; }
+
+private:
+    GLuint m_program = 0;
+    GLint m_pixelScale = -1;
+};
+
+} // namespace engine

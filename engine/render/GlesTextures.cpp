@@ -1,0 +1,91 @@
+#include "engine/render/GlesTextures.h"
+
+#include "engine/base/Log.h"
+#include "engine/textures/Texture.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+namespace {
+
+void deleteIfKnown(GLuint name) {
+    if (name && glIsTexture(name))
+        glDeleteTextures(1, &name);
+}
+
+} // namespace
+
+GLuint GlesTextures::create(const Texture& texture) {
+    SDL_Surface* surface = texture.surface();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > largest || surface->h > largest) {
+        log("cannot draw picture %s: no pixels of a size GL takes", texture.name().c_str());
+        return 0;
+    }
+    // GLES 2 takes RGBA bytes; the pictures are ARGB8888 words.
+    m_pixels.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, m_pixels.data(), surface->w * 4) != 0) {
+        log("cannot draw picture %s: %s", texture.name().c_str(), SDL_GetError());
+        return 0;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_pixels.data());
+    if (glGetError() != GL_NO_ERROR) {
+        log("cannot draw picture %s: GL refused its %d x %d pixels", texture.name().c_str(), surface->w,
+            surface->h);
+        glDeleteTextures(1, &name);
+        return 0;
+    }
+    ++m_uploads;
+    return name;
+}
+
+GLuint GlesTextures::nameFor(const Texture& texture) {
+    auto found = m_entries.find(texture.id());
+    if (found != m_entries.end()) {
+        found->second.lastFrame = m_frame;
+        return found->second.name;
+    }
+    // A failed upload is remembered too, so it is logged once and not retried every frame.
+    const Entry entry{create(texture), m_frame};
+    m_entries.emplace(texture.id(), entry);
+    return entry.name;
+}
+
+void GlesTextures::upload(const Texture& texture) {
+    Entry& entry = m_entries[texture.id()];
+    deleteIfKnown(entry.name);
+    entry.name = create(texture);
+    entry.lastFrame = m_frame;
+}
+
+void GlesTextures::releaseAll() {
+    for (auto& [id, entry] : m_entries)
+        deleteIfKnown(entry.name);
+    m_entries.clear();
+}
+
+void GlesTextures::endFrame() {
+    ++m_frame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (m_frame - it->second.lastFrame > kKeepFrames) {
+            deleteIfKnown(it->second.name);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// The GL textures of one context, by Texture::id(), each uploaded once from the texture's decoded
+// picture. Textures not drawn for kKeepFrames frames are deleted at endFrame().
+class GlesTextures {
+public:
+    static constexpr std::uint64_t kKeepFrames = 30;
+
+    GlesTextures() = default;
+    ~GlesTextures() { releaseAll(); }
+    GlesTextures(const GlesTextures&) = delete;
+    GlesTextures& operator=(const GlesTextures&) = delete;
+
+    // The GL name of the texture, uploaded now if it has none; 0 when it cannot be (logged once).
+    GLuint nameFor(const Texture& texture);
+    // Uploads the texture again (a new name), whether or not it had one.
+    void upload(const Texture& texture);
+    // Deletes the names the current context knows and forgets the others (they went with their context).
+    void releaseAll();
+    // Closes a frame: deletes the textures not drawn during the last kKeepFrames frames.
+    void endFrame();
+    std::size_t count() const { return m_entries.size(); }
+    // Uploads made so far (a test sees a restart upload again).
+    std::size_t uploads() const { return m_uploads; }
+
+private:
+    struct Entry {
+        GLuint name = 0; // 0: the upload failed, and is not retried
+        std::uint64_t lastFrame = 0;
+    };
+    GLuint create(const Texture& texture);
+
+    std::unordered_map<std::uint64_t, Entry> m_entries;
+    std::vector<std::uint8_t> m_pixels; // conversion buffer, kept between uploads
+    std::uint64_t m_frame = 0;
+    std::size_t m_uploads = 0;
+};
+
+} // namespace engine
