@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace enginetest {
 
@@ -21,7 +25,11 @@ void EngineFixture::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    m_writable = (std::filesystem::temp_directory_path() / "mirevale-tests" / name).string() + "/";
+    // One folder per process: the same test may run at once in another build tree of the machine.
+    m_writable =
+        (std::filesystem::temp_directory_path() / ("mirevale-tests-" + std::to_string(::getpid())) / name)
+            .string() +
+        "/";
     std::filesystem::remove_all(m_writable);
     std::filesystem::create_directories(m_writable);
 
@@ -37,6 +45,8 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
     engine::resetEngine();
     std::filesystem::remove_all(m_writable);
+    std::error_code ignored; // the process folder goes with its last test
+    std::filesystem::remove(std::filesystem::path(m_writable).parent_path().parent_path(), ignored);
 }
 
 void EngineFixture::frames(int n) {
