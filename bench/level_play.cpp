@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "levels/LevelLayer.h"
-#include "levels/SceneForLevel.h"
 #include "shell/GameState.h"
+#include "shell/Navigation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "menus/HelloWorld.h"
-#include "overlays/Gameover.h"
-#include "overlays/Pausescreen.h"
 #include "shell/GameState.h"
+#include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 
 #include <cstdio>
@@ -37,7 +35,7 @@ void LevelLayer::onTicking(float /*dt*/) {
     if (m_secondsLeft < 0 && !m_gameOverAdded) {
         m_gameOverAdded = true;
         pausecheck = m_data.number;
-        if (auto overlay = Gameover::create()) {
+        if (auto overlay = createGameoverOverlay()) {
             addChild(std::move(overlay), 5);
         }
     }
@@ -72,7 +70,7 @@ void LevelLayer::pauseaction() {
     pausecheck = m_data.number;
     play_click(engine::AudioEngine::instance());
     engine::Director::instance().pause();
-    auto overlay = Pausescreen::create();
+    auto overlay = createPauseOverlay();
     setTouchEnabled(false);
     if (overlay) {
         addChild(std::move(overlay), 50);
@@ -89,7 +87,7 @@ void LevelLayer::touchcheck(float /*dt*/) {
 }
 
 void LevelLayer::onBackKey() {
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::Director::instance().replaceScene(mainMenuScene());
 }
 
 void LevelLayer::onTouchesEnded(const std::vector<engine::Touch*>& touches) {

@@ -9,8 +9,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "overlays/Levelcomplete.h"
 #include "shell/GameState.h"
+#include "shell/Navigation.h"
 
 #include <string>
 
@@ -136,7 +136,7 @@ void LevelLayer::gonext(float /*dt*/) {
     pausecheck = m_data.number;
     nextcheck = isLastOfPage(m_data.number) ? 10 : 0;
     setTouchEnabled(false);
-    if (auto overlay = Levelcomplete::create()) {
+    if (auto overlay = createLevelcompleteOverlay()) {
         addChild(std::move(overlay), 50);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Geometry.h"
 #include "levels/LevelData.h"
-#include "overlays/OverlayButton.h"
+#include "shell/OverlayButton.h"
 #include "shell/ScreenLayer.h"
 
 #include <array>

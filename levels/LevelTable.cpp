@@ -2,7 +2,6 @@
 
 #include "engine/scene/Scene.h"
 #include "levels/HiddenLevels.h"
-#include "levels/SceneForLevel.h"
 
 #include <cstddef>
 #include <iterator>
@@ -50,7 +49,7 @@ bool isLastOfPage(int number) {
     return number >= 1 && number <= kLevelCount && number % kLevelsPerPage == 0;
 }
 
-std::unique_ptr<engine::Scene> sceneForLevel(int levelNumber) {
+std::unique_ptr<engine::Scene> levelScene(int levelNumber) {
     const LevelRow* row = rowFor(levelNumber);
     return row ? row->scene() : nullptr;
 }

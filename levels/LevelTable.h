@@ -1,4 +1,13 @@
 #pragma once
+#include <memory>
+
+namespace engine {
+class Scene;
+}
+
+// The new scene of the level with this number, or nullptr when the table has no such level. Screens
+// reach it through sceneForLevel() (shell/Navigation.h).
+std::unique_ptr<engine::Scene> levelScene(int levelNumber);
 
 // Every level of the game, one row each, in number order (three pages of ten). A level is its record
 // file levels/data/LevelN.cpp, defining `const LevelData kLevelN`, plus its row here: the record

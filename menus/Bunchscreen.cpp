@@ -5,10 +5,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
-#include "levels/SceneForLevel.h"
 #include "menus/HelloWorld.h"
 #include "menus/selectbunch.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 #include "shell/demoClass.h"
 

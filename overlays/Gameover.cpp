@@ -4,8 +4,8 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Scene.h"
-#include "menus/HelloWorld.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 
 std::unique_ptr<Gameover> Gameover::create() {
@@ -34,7 +34,7 @@ void Gameover::mainbg1_action(engine::MenuItem* /*item*/) {}
 
 void Gameover::home_action(engine::MenuItem* /*item*/) {
     play_click(engine::AudioEngine::instance());
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::Director::instance().replaceScene(mainMenuScene());
 }
 
 void Gameover::replay_action(engine::MenuItem* /*item*/) {
@@ -42,5 +42,5 @@ void Gameover::replay_action(engine::MenuItem* /*item*/) {
 }
 
 void Gameover::onBackKey() {
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::Director::instance().replaceScene(mainMenuScene());
 }

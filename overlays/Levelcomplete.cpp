@@ -6,11 +6,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "levels/SceneForLevel.h"
-#include "menus/HelloWorld.h"
-#include "menus/selectbunch.h"
 #include "shell/GameState.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/Navigation.h"
 
 #include <string>
 
@@ -100,7 +98,7 @@ void Levelcomplete::mainbg1_action(engine::MenuItem* /*item*/) {}
 
 void Levelcomplete::home_action(engine::MenuItem* /*item*/) {
     engine::AudioEngine::instance().playEffect("Btn Press.mp3");
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::Director::instance().replaceScene(mainMenuScene());
 }
 
 void Levelcomplete::next_action(engine::MenuItem* /*item*/) {
@@ -118,9 +116,9 @@ void Levelcomplete::replay_action(engine::MenuItem* /*item*/) {
 
 void Levelcomplete::level_action(engine::MenuItem* /*item*/) {
     engine::AudioEngine::instance().playEffect("Btn Press.mp3");
-    engine::Director::instance().replaceScene(selectbunch::scene());
+    engine::Director::instance().replaceScene(pageSelectionScene());
 }
 
 void Levelcomplete::onBackKey() {
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::Director::instance().replaceScene(mainMenuScene());
 }

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-#include "levels/SceneForLevel.h"
 #include "shell/GameState.h"
+#include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 
 OverlayButton OverlayLayer::addButton(const char* picture, engine::Vec2 position,

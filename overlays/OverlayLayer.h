@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/scene/MenuItem.h"
-#include "overlays/OverlayButton.h"
+#include "shell/OverlayButton.h"
 #include "shell/ScreenLayer.h"
 
 // What the three overlays a level adds over itself share: buttons scaled like the rest of the overlay,

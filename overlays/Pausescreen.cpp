@@ -4,10 +4,9 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Create.h"
 #include "engine/scene/Scene.h"
-#include "menus/HelloWorld.h"
-#include "menus/selectbunch.h"
 #include "shell/GameState.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 
 std::unique_ptr<Pausescreen> Pausescreen::create() {
@@ -41,7 +40,7 @@ void Pausescreen::mainbg1_action(engine::MenuItem* /*item*/) {}
 void Pausescreen::home_action(engine::MenuItem* /*item*/) {
     play_click(engine::AudioEngine::instance());
     engine::Director::instance().resume();
-    engine::Director::instance().replaceScene(selectbunch::scene());
+    engine::Director::instance().replaceScene(pageSelectionScene());
 }
 
 void Pausescreen::replay_action(engine::MenuItem* /*item*/) {
@@ -60,5 +59,5 @@ void Pausescreen::resume_action(engine::MenuItem* /*item*/) {
 
 void Pausescreen::onBackKey() {
     engine::Director::instance().resume();
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::Director::instance().replaceScene(mainMenuScene());
 }

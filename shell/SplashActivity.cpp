@@ -5,7 +5,7 @@
 #include "engine/scene/Create.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "menus/HelloWorld.h"
+#include "shell/Navigation.h"
 #include "shell/SceneFactory.h"
 #include "shell/demoClass.h"
 
@@ -46,7 +46,7 @@ void SplashActivity::onTouchesMoved(const std::vector<engine::Touch*>& touches) 
 void SplashActivity::onTouchesEnded(const std::vector<engine::Touch*>& touches) {
     storeTouch(touches);
     if (m_play->boundingBox().containsPoint(m_touchPoint)) {
-        engine::Director::instance().replaceScene(HelloWorld::scene());
+        engine::Director::instance().replaceScene(mainMenuScene());
         engine::log("method called");
     }
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", m_touchPoint.x, m_touchPoint.y);

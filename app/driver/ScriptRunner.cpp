@@ -10,8 +10,8 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Store.h"
-#include "levels/SceneForLevel.h"
 #include "shell/HostCallbacks.h"
+#include "shell/Navigation.h"
 
 #include <cmath>
 

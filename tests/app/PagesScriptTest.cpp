@@ -5,7 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "levels/LevelLayer.h"
-#include "levels/SceneForLevel.h"
+#include "shell/Navigation.h"
 
 #include <optional>
 #include <string>

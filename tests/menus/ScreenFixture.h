@@ -6,9 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "levels/LevelLayer.h"
-#include "levels/SceneForLevel.h"
 #include "shell/GameState.h"
 #include "shell/HostClasses.h"
+#include "shell/Navigation.h"
 #include "tests/support/game/LevelPlayer.h"
 
 #include <SDL.h>

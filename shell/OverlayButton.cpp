@@ -1,4 +1,4 @@
-#include "overlays/OverlayButton.h"
+#include "shell/OverlayButton.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
