@@ -14,17 +14,8 @@ public:
     LevelClass() : LevelLayer(Record) {}
     // A new layer of this level, set up; nullptr when the set-up fails.
     static std::unique_ptr<Level> create() { return engine::create<Level>(); }
-    // A new scene whose only child is a new layer of this level; nullptr when the layer cannot be set
-    // up, so that the caller stays on its screen rather than entering an empty scene with no way out.
-    static std::unique_ptr<engine::Scene> scene() {
-        std::unique_ptr<Level> layer = create();
-        if (!layer) {
-            return nullptr;
-        }
-        std::unique_ptr<engine::Scene> scene = makeAnchoredScene();
-        scene->addChild(std::move(layer));
-        return scene;
-    }
+    // A new scene whose only child is a new layer of this level; nullptr when the layer cannot be set up.
+    static std::unique_ptr<engine::Scene> scene() { return makeScreenScene<Level>(); }
 };
 
 // Hidden_level1 to Hidden_level30, one per row of the level table.

@@ -6,10 +6,14 @@
 // Builds a scene whose anchor follows "Ad_Gravity_Bottom" (every screen's scene factory uses it).
 std::unique_ptr<engine::Scene> makeAnchoredScene();
 
-// An anchored scene holding one new Screen from Screen::create(); left empty when the screen fails.
+// An anchored scene holding one new Screen from Screen::create(), or nullptr when the screen cannot be
+// set up: the director ignores an empty request, so the caller stays on its screen instead of entering
+// an empty scene with no way out. Every screen's and level's scene factory follows this rule.
 template <class Screen> std::unique_ptr<engine::Scene> makeScreenScene() {
+    auto layer = Screen::create();
+    if (!layer)
+        return nullptr;
     std::unique_ptr<engine::Scene> scene = makeAnchoredScene();
-    if (auto layer = Screen::create())
-        scene->addChild(std::move(layer));
+    scene->addChild(std::move(layer));
     return scene;
 }
