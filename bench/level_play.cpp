@@ -9,6 +9,7 @@
 #include "levels/LevelLayer.h"
 #include "shell/GameState.h"
 #include "shell/Navigation.h"
+#include "tests/support/engine/FreshEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,14 +27,9 @@ constexpr int kLevelFrames = 181 * 60 + 1; // through the time-out
 
 // A fresh engine with the placeholder pack, as the tests have it.
 void freshEngine() {
-    engine::resetEngine();
-    engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
     const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench";
     std::filesystem::create_directories(writable);
-    engine::FileUtils::instance().setWritablePath(writable.string() + "/");
-    engine::GLView::shared().setFrameSize(1024, 768);
-    engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
-    engine::Director::instance().setOpenGLView(&engine::GLView::shared());
+    enginetest::freshEngine(writable.string() + "/");
     resetGameState();
 }
 

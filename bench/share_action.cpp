@@ -11,6 +11,7 @@
 #include "menus/HelloWorld.h"
 #include "shell/DesktopHost.h"
 #include "shell/GameState.h"
+#include "tests/support/engine/FreshEngine.h"
 #include "tests/support/engine/PictureFile.h"
 
 #include <SDL.h>
@@ -99,15 +100,8 @@ std::string photoBackgrounds() {
 // A fresh game running the main menu, its settings panel open and ready; with `photos` the backgrounds
 // are photo-like, else the placeholder pack's.
 HelloWorld* mainMenuWithOpenPanel(bool photos) {
-    engine::resetEngine();
+    enginetest::freshEngine(writableFolder(), photos ? photoBackgrounds() : std::string());
     resetGameState();
-    if (photos)
-        engine::FileUtils::instance().addSearchPath(photoBackgrounds());
-    engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
-    engine::FileUtils::instance().setWritablePath(writableFolder());
-    engine::GLView::shared().setFrameSize(1024, 768);
-    engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
-    engine::Director::instance().setOpenGLView(&engine::GLView::shared());
     registerDesktopHost(false);
     engine::Director::instance().runWithScene(HelloWorld::scene());
     auto* menu =

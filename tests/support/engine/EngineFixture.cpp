@@ -1,6 +1,7 @@
 #include "tests/support/engine/EngineFixture.h"
 
-#include "engine/base/FileUtils.h"
+#include "tests/support/engine/FreshEngine.h"
+
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/reset/EngineReset.h"
@@ -33,12 +34,7 @@ void EngineFixture::SetUp() {
     std::filesystem::remove_all(m_writable);
     std::filesystem::create_directories(m_writable);
 
-    engine::resetEngine();
-    engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
-    engine::FileUtils::instance().setWritablePath(m_writable);
-    engine::GLView::shared().setFrameSize(1024, 768);
-    engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
-    engine::Director::instance().setOpenGLView(&engine::GLView::shared());
+    freshEngine(m_writable);
     m_recorder.clear();
 }
 

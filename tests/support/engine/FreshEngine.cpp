@@ -1,0 +1,22 @@
+#include "tests/support/engine/FreshEngine.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/reset/EngineReset.h"
+
+namespace enginetest {
+
+void freshEngine(const std::string& writable, const std::string& extraAssets) {
+    engine::resetEngine();
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!extraAssets.empty())
+        files.addSearchPath(extraAssets);
+    files.addSearchPath(MIREVALE_TEST_ASSETS);
+    files.setWritablePath(writable);
+    engine::GLView::shared().setFrameSize(1024, 768);
+    engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
+    engine::Director::instance().setOpenGLView(&engine::GLView::shared());
+}
+
+} // namespace enginetest

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace enginetest {
+
+// Every engine singleton reset, then what a test or a benchmark starts from: the placeholder assets on
+// the search path (after `extraAssets`, when given), `writable` as the writable directory, and the
+// shared GL view at 1024 x 768 with that design resolution, attached to the director.
+void freshEngine(const std::string& writable, const std::string& extraAssets = {});
+
+} // namespace enginetest
