@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -38,6 +39,12 @@ int runHeadless(const Options& options, std::istream& stdinScript, std::ostream&
     std::ifstream file;
     std::istream* script = &stdinScript;
     if (options.script != "-") {
+        // A folder opens like a file and then reads as empty: say so rather than run nothing.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options.script, ignored)) {
+            err << "error: cannot read the script '" << options.script << "': it is a folder" << std::endl;
+            return 1;
+        }
         file.open(options.script);
         if (!file) {
             err << "error: cannot read the script '" << options.script << "'" << std::endl;

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -11,20 +10,31 @@ constexpr int kFramesPerSecond = 60;
 // A day of frames is more than any script needs and keeps frame counts well inside int.
 constexpr double kLongestWait = 24.0 * 60 * 60;
 
+// A carriage return is a blank too: the end of a line of a Windows file, never part of a word.
+constexpr const char* kBlanks = " \t\r";
+// Error texts quote no more of a word than this.
+constexpr std::size_t kQuotedPrefix = 40;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
 // The line without its comment: a `#` that starts a word begins it.
 std::string withoutComment(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+        if (line[i] == '#' && (i == 0 || isBlank(line[i - 1])))
             return line.substr(0, i);
     }
     return line;
 }
 
 std::vector<std::string> words(const std::string& text) {
-    std::istringstream in(text);
     std::vector<std::string> result;
-    for (std::string word; in >> word;)
-        result.push_back(word);
+    for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string::npos;) {
+        const std::size_t end = text.find_first_of(kBlanks, at);
+        result.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? end : text.find_first_not_of(kBlanks, end);
+    }
     return result;
 }
 
@@ -38,19 +48,29 @@ template <class T> bool parseNumber(const std::string& text, T& value) {
 std::string restAfterWords(const std::string& text, int skip) {
     std::size_t at = 0;
     for (int i = 0; i < skip; ++i) {
-        at = text.find_first_not_of(" \t", at);
-        at = text.find_first_of(" \t", at);
+        at = text.find_first_not_of(kBlanks, at);
+        at = text.find_first_of(kBlanks, at);
         if (at == std::string::npos)
             return "";
     }
-    const std::size_t begin = text.find_first_not_of(" \t", at);
+    const std::size_t begin = text.find_first_not_of(kBlanks, at);
     if (begin == std::string::npos)
         return "";
-    const std::size_t end = text.find_last_not_of(" \t\r");
+    const std::size_t end = text.find_last_not_of(kBlanks);
     return text.substr(begin, end - begin + 1);
 }
 
 } // namespace
+
+std::string Script::quote(const std::string& text) {
+    if (text.size() <= kQuotedPrefix)
+        return "'" + text + "'";
+    // Cut before a UTF-8 continuation byte, so that no character is split.
+    std::size_t cut = kQuotedPrefix;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+        --cut;
+    return "'" + text.substr(0, cut) + "...'";
+}
 
 std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::string& error) {
     using Kind = ScriptCommand::Kind;
@@ -67,7 +87,7 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
     };
     auto wantArgs = [&](std::size_t count, const char* usage) {
         if (w.size() != count + 1) {
-            error = "'" + name + "' takes " + usage;
+            error = quote(name) + " takes " + usage;
             return false;
         }
         return true;
@@ -77,7 +97,7 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
         if (!wantArgs(1, "one whole number of frames: frames N"))
             return std::nullopt;
         if (!parseNumber(w[1], command.count) || command.count < 0)
-            return fail("frames wants a whole number of frames, 0 or more, not '" + w[1] + "'");
+            return fail("frames wants a whole number of frames, 0 or more, not " + quote(w[1]));
         command.kind = Kind::Frames;
         return command;
     }
@@ -86,7 +106,7 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
             return std::nullopt;
         double seconds = 0;
         if (!parseNumber(w[1], seconds) || !(seconds >= 0) || seconds > kLongestWait)
-            return fail("wait wants seconds from 0 to 86400, not '" + w[1] + "'");
+            return fail("wait wants seconds from 0 to 86400, not " + quote(w[1]));
         command.kind = Kind::Frames;
         command.count = framesFor(seconds);
         return command;
@@ -96,7 +116,7 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
             return std::nullopt;
         if (!parseNumber(w[1], command.x) || !parseNumber(w[2], command.y) || !std::isfinite(command.x) ||
             !std::isfinite(command.y))
-            return fail("'" + name + "' wants two numbers X Y, not '" + w[1] + " " + w[2] + "'");
+            return fail(quote(name) + " wants two numbers X Y, not " + quote(w[1] + " " + w[2]));
         command.kind = name == "down"   ? Kind::Down
                        : name == "move" ? Kind::Move
                        : name == "up"   ? Kind::Up
@@ -134,14 +154,14 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
                 return fail("'host " + command.text + "' takes no arguments");
             return command;
         }
-        return fail("unknown host callback '" + command.text +
-                    "' (ScaleMyView, saveShareCallback, isAdColonyAdAvailable, AdColonyVideoShown)");
+        return fail("unknown host callback " + quote(command.text) +
+                    " (ScaleMyView, saveShareCallback, isAdColonyAdAvailable, AdColonyVideoShown)");
     }
     if (name == "level") {
         if (!wantArgs(1, "a level number: level N"))
             return std::nullopt;
         if (!parseNumber(w[1], command.count))
-            return fail("level wants a whole level number, not '" + w[1] + "'");
+            return fail("level wants a whole level number, not " + quote(w[1]));
         command.kind = Kind::Level;
         return command;
     }
@@ -152,7 +172,7 @@ std::optional<ScriptCommand> Script::parseLine(const std::string& line, std::str
             return fail("'shot' wants a PNG file: shot FILE");
         return command;
     }
-    return fail("unknown command '" + name + "'");
+    return fail("unknown command " + quote(name));
 }
 
 int Script::framesFor(double seconds) {

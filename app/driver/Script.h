@@ -28,13 +28,16 @@ struct ScriptCommand {
 };
 
 // The script language: one command a line; `#` at the start of a word begins a comment; blank lines do
-// nothing.
+// nothing. Blanks are spaces, tabs and carriage returns, so a file with Windows line endings runs as it
+// would with Unix ones.
 class Script {
 public:
     Script() = delete;
     // The command of one line, or nothing for a blank or comment line. A bad line sets `error` (without
     // the line number) and gives nothing; check `error` to tell the two apart.
     static std::optional<ScriptCommand> parseLine(const std::string& line, std::string& error);
+    // `text` in single quotes for an error line, cut to a short prefix and "..." when it is long.
+    static std::string quote(const std::string& text);
     // Whole frames of 1/60 s nearest to `seconds`.
     static int framesFor(double seconds);
 };

@@ -183,7 +183,7 @@ bool ScriptRunner::shot(const std::string& file, std::string& error) {
     if (m_times)
         m_times->addDraw(watch.elapsedMs());
     if (!target->readPixels().savePng(file)) {
-        error = "cannot write the picture '" + file + "'";
+        error = "cannot write the picture " + Script::quote(file);
         return false;
     }
     return true;

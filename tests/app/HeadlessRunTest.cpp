@@ -177,6 +177,44 @@ TEST_F(HeadlessRun, AssetFoldersStandOverThePlaceholdersEarlierFirst) {
     EXPECT_EQ(sizes["splash_pendrix_landscape.png"], std::make_pair(16.0, 12.0));
 }
 
+TEST_F(HeadlessRun, WindowsLineEndingsRunExactlyAsUnixOnes) {
+    const std::string shots = writableDir() + "shots/";
+    std::filesystem::create_directories(shots);
+    const std::string script = "frames 1\n" + std::string(kPlayTap) +
+                               "frames 1   # the menu takes over \nhost ScaleMyView 90 \nwait 0.5\t\n"
+                               "state \nstore\nshot " +
+                               shots + "menu.png \n";
+    std::string crlf;
+    for (char c : script)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const RunResult lf = runHeadlessScript(script, writableDir() + "lf");
+    const RunResult dos = runHeadlessScript(crlf, writableDir() + "crlf");
+    ASSERT_EQ(lf.status, 0) << lf.err;
+    EXPECT_EQ(dos.status, 0) << dos.err;
+    EXPECT_EQ(dos.err, "");
+    EXPECT_EQ(dos.out, lf.out);
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        pictures.push_back(entry.path().filename());
+    EXPECT_EQ(pictures, std::vector<std::string>{"menu.png"});
+
+    // A blank and a CR after `shot` name no file.
+    const RunResult blankShot = runScript("frames 1\r\nshot \r\nstate\r\n");
+    EXPECT_EQ(blankShot.status, 1);
+    EXPECT_EQ(blankShot.err, "error: line 2: 'shot' wants a PNG file: shot FILE\n");
+}
+
+TEST_F(HeadlessRun, ScriptThatIsAFolderIsAnError) {
+    std::string error;
+    auto options = Options::parse({"--headless", "--script", writableDir()}, error);
+    ASSERT_TRUE(options) << error;
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(runHeadless(*options, in, out, err), 1);
+    EXPECT_EQ(err.str(), "error: cannot read the script '" + writableDir() + "': it is a folder\n");
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(HeadlessRun, UnreadableScriptFileIsAnError) {
     std::string error;
     auto options = Options::parse({"--headless", "--script", writableDir() + "no-such-script.txt"}, error);

@@ -46,6 +46,11 @@ TEST(ScriptParse, ReadsEveryKindOfLine) {
         {"shot out/main menu.png", Kind::Shot, 0, 0, 0, "out/main menu.png"},
         {"  \ttap 1 2  # the play picture", Kind::Tap, 0, 1, 2},
         {"shot a#b.png", Kind::Shot, 0, 0, 0, "a#b.png"},
+        // A carriage return (a line of a Windows file) is a blank like any other.
+        {"shot a.png \r", Kind::Shot, 0, 0, 0, "a.png"},
+        {"host ScaleMyView 90\r", Kind::Host, 0, 0, 0, "ScaleMyView", "90"},
+        {"tap 1 2 \r", Kind::Tap, 0, 1, 2},
+        {"frames 3\t#\r", Kind::Frames, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -100,11 +105,32 @@ TEST(ScriptParse, BadLinesSayWhy) {
         {"level", "'level' takes a level number"},
         {"level one", "not 'one'"},
         {"shot", "'shot' wants a PNG file"},
+        {"shot \r", "'shot' wants a PNG file"},
+        {"shot\t\r", "'shot' wants a PNG file"},
     };
     for (const auto& [line, reason] : cases) {
         std::string error;
         EXPECT_FALSE(Script::parseLine(line, error)) << line;
         EXPECT_NE(error.find(reason), std::string::npos) << line << " -> " << error;
+    }
+}
+
+TEST(ScriptParse, ErrorsQuoteOnlyAShortPrefixOfALongWord) {
+    const std::string word(100000, 'x');
+    const std::string accented = std::string(39, 'a') + "\xc3\xa9" + std::string(50, 'b'); // é across the cut
+    const std::pair<std::string, std::string> cases[] = {
+        {word, "unknown command '" + std::string(40, 'x') + "...'"},
+        {"frames " + word,
+         "frames wants a whole number of frames, 0 or more, not '" + std::string(40, 'x') + "...'"},
+        {"host " + word, "unknown host callback '" + std::string(40, 'x') + "...'"},
+        {accented, "unknown command '" + std::string(39, 'a') + "...'"},
+        {std::string(40, 'y'), "unknown command '" + std::string(40, 'y') + "'"},
+    };
+    for (const auto& [line, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(Script::parseLine(line, error));
+        EXPECT_EQ(error.substr(0, expected.size()), expected);
+        EXPECT_LT(error.size(), 200u);
     }
 }
 
