@@ -110,8 +110,11 @@ JavaVM* sharedVm(std::string& whyNot) {
                 return;
             }
             std::string classPath = "-Djava.class.path=" + (dir / "boot").string();
-            JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-            JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+            // No attach listener: its socket handling races with the VM's exit, in ThreadSanitizer's eyes.
+            JavaVMOption options[] = {{classPath.data(), nullptr},
+                                      {const_cast<char*>("-Xrs"), nullptr},
+                                      {const_cast<char*>("-XX:+DisableAttachMechanism"), nullptr}};
+            JavaVMInitArgs args{JNI_VERSION_1_8, 3, options, JNI_FALSE};
             JNIEnv* env = nullptr;
             g_vmCreated = true;
             if (create(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
