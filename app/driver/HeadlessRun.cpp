@@ -5,12 +5,15 @@
 #include "app/driver/Options.h"
 #include "app/driver/ScriptRunner.h"
 #include "app/driver/Transcript.h"
+#include "engine/render/EglContext.h"
+#include "engine/render/GlesDevice.h"
 
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -60,7 +63,24 @@ int runHeadless(const Options& options, std::istream& stdinScript, std::ostream&
     }
     DummyVideo video;
     Transcript transcript(out);
+    // Asked for, GLES draws the frames and shots into a context of the run's own, as into a host's.
+    std::unique_ptr<engine::EglContext> gl;
+    if (options.renderer == Options::Renderer::Gles) {
+        gl = std::make_unique<engine::EglContext>(options.width, options.height);
+        if (!gl->valid()) {
+            err << "error: cannot make an OpenGL ES 2 context: " << gl->error() << std::endl;
+            return 1;
+        }
+    }
     GameSession session(options);
+    std::unique_ptr<engine::GlesDevice> device;
+    if (gl) {
+        device = std::make_unique<engine::GlesDevice>();
+        if (!device->ready()) {
+            err << "error: the OpenGL ES 2 context cannot compile the engine's shaders" << std::endl;
+            return 1;
+        }
+    }
     session.launch(options.width, options.height);
     ScriptRunner runner(transcript, options.frameTimes.empty() ? nullptr : &report.times(),
                         options.drawFrames);

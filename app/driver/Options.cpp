@@ -60,6 +60,15 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             if (!file)
                 return std::nullopt;
             options.frameTimes = *file;
+        } else if (arg == "--renderer") {
+            const std::string* name = value("sdl or gles");
+            if (!name)
+                return std::nullopt;
+            if (*name != "sdl" && *name != "gles") {
+                error = "--renderer wants sdl or gles, not '" + *name + "'";
+                return std::nullopt;
+            }
+            options.renderer = *name == "gles" ? Renderer::Gles : Renderer::Sdl;
         } else if (arg == "--draw-frames") {
             options.drawFrames = true;
         } else if (arg == "--size") {
@@ -107,6 +116,8 @@ std::string Options::usage() {
            "  --writable DIR     the writable folder (persisted settings, screenshots)\n"
            "  --size WxH         the frame size in pixels (default 1024x768)\n"
            "  --host-missing     the in-process host offers no method at all\n"
+           "  --renderer NAME    what draws: sdl (the default; software when headless) or gles\n"
+           "                     (OpenGL ES 2: the window's own context; headless, an EGL pbuffer)\n"
            "  --frame-times FILE when the run ends, writes each frame's step and draw time in ms and\n"
            "                     their median, 99th percentile and worst; - is standard output\n"
            "  --draw-frames      headless: draws every stepped frame offscreen, as the window does\n"

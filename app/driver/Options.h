@@ -13,6 +13,8 @@ struct Options {
     std::string writable;            // empty: the engine's default writable directory
     std::string frameTimes;          // the frame-time report: a file, "-" for standard output, "" none
     bool drawFrames = false;         // headless: draw every stepped frame offscreen, as the window does
+    enum class Renderer { Sdl, Gles };
+    Renderer renderer = Renderer::Sdl; // what draws: SDL2 (software headless), or OpenGL ES 2
     int width = 1024;
     int height = 768;
 

@@ -8,12 +8,12 @@
 #include "app/driver/Stopwatch.h"
 #include "app/driver/TerminalEcho.h"
 #include "app/driver/WindowInput.h"
+#include "app/driver/WindowSurface.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/NodeRenderer.h"
-#include "engine/render/SdlCanvas.h"
 #include "engine/scene/Scene.h"
 
 #include <SDL2/SDL.h>
@@ -33,9 +33,6 @@ constexpr int kIdleWaitMilliseconds = 100;
 
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
 // SDL's video subsystem for as long as the window program runs.
@@ -68,13 +65,6 @@ bool isInvisibleFallback() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    if (SDL_Renderer* renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
-        return renderer;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -89,9 +79,7 @@ bool needsRedraw(const SDL_Event& event) {
 // The frame loop, until the window is closed: input, the frames due by the clock, and a picture drawn and
 // presented only after a frame was stepped (or the window asked for one). With vsync the present waits for
 // the display; between frames the loop sleeps in the event wait, so nothing is drawn twice.
-void playFrames(SDL_Renderer* renderer, FrameTimes* times) {
-    engine::SdlCanvas canvas(renderer);
-    engine::NodeRenderer nodes(canvas);
+void playFrames(WindowSurface& surface, FrameTimes* times) {
     MessageStrip strip;
     WindowInput input;
     engine::Director& director = engine::Director::instance();
@@ -127,12 +115,13 @@ void playFrames(SDL_Renderer* renderer, FrameTimes* times) {
         if (!running || (!stepped && !redraw))
             continue;
         step += watch.restart();
+        engine::RenderBackend& backend = surface.backend();
         if (engine::Scene* scene = director.getRunningScene())
-            nodes.drawFrame(*scene, {0, 0, 0, 255});
-        strip.draw(renderer, SDL_GetTicks());
+            engine::NodeRenderer(backend).drawFrame(*scene, {0, 0, 0, 255});
+        strip.draw(backend, SDL_GetTicks());
         if (times && stepped)
             times->add(step, watch.elapsedMs());
-        SDL_RenderPresent(renderer);
+        surface.present();
         redraw = false;
     }
 }
@@ -155,16 +144,17 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
         reportNoDisplay(err, "only SDL's invisible video driver is available");
         return 1;
     }
-    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow("Mirevale", SDL_WINDOWPOS_CENTERED,
-                                                                       SDL_WINDOWPOS_CENTERED, options.width,
-                                                                       options.height, SDL_WINDOW_RESIZABLE));
+    const bool gles = options.renderer == Options::Renderer::Gles;
+    std::unique_ptr<SDL_Window, WindowDeleter> window(
+        SDL_CreateWindow("Mirevale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, WindowSurface::windowFlags(gles)));
     if (!window) {
         reportNoDisplay(err, SDL_GetError());
         return 1;
     }
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(createRenderer(window.get()));
-    if (!renderer) {
-        err << "mirevale: cannot draw into the window (" << SDL_GetError() << ")" << std::endl;
+    std::unique_ptr<WindowSurface> surface = WindowSurface::create(window.get(), gles, error);
+    if (!surface) {
+        err << "mirevale: " << error << std::endl;
         return 1;
     }
 
@@ -177,7 +167,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
     SDL_GetWindowSize(window.get(), &width, &height);
     session.launch(width, height);
 
-    playFrames(renderer.get(), options.frameTimes.empty() ? nullptr : &report.times());
+    playFrames(*surface, options.frameTimes.empty() ? nullptr : &report.times());
     engine::setLogEcho(false);
     report.finish();
     return 0;

@@ -1,5 +1,6 @@
 #include "tests/app/HeadlessFixture.h"
 #include "tests/app/JsonValue.h"
+#include "tests/support/engine/ImageCompare.h"
 
 #include "app/driver/SceneDump.h"
 #include "engine/scene/Label.h"
@@ -84,6 +85,19 @@ TEST_F(Dumps, ShotWritesAPngOfTheFrameSize) {
     EXPECT_EQ(picture->w, 800);
     EXPECT_EQ(picture->h, 600);
     SDL_FreeSurface(picture);
+}
+
+TEST_F(Dumps, GlesShotsAgreeWithSoftwareShots) {
+    const std::string script = "frames 1\ntap 538 203\nframes 2\nhost ScaleMyView 90\nwait 0.6\nshot ";
+    const std::string software = writableDir() + "software.png";
+    const std::string gles = writableDir() + "gles.png";
+    ASSERT_EQ(runScript(script + software + "\n").status, 0);
+    const RunResult run = runScript(script + gles + "\n", {"--renderer", "gles"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const engine::Image softwareImage = enginetest::loadImage(software);
+    const engine::Image glesImage = enginetest::loadImage(gles);
+    EXPECT_TRUE(enginetest::imagesAgree(softwareImage, glesImage, enginetest::kSqueezed));
+    EXPECT_NE(softwareImage.rgba, glesImage.rgba) << "GL drew it: it resamples the squeeze its own way";
 }
 
 TEST_F(Dumps, ShotIntoAMissingFolderIsAnError) {

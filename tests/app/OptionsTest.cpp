@@ -14,13 +14,14 @@ TEST(Options, DefaultsToTheWindowAtTheDesignSize) {
     EXPECT_EQ(options->height, 768);
     EXPECT_TRUE(options->assets.empty());
     EXPECT_TRUE(options->writable.empty());
+    EXPECT_EQ(options->renderer, Options::Renderer::Sdl);
 }
 
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto options = Options::parse({"--headless", "--script", "run.txt", "--assets", "real", "--writable",
                                    "/tmp/w", "--assets", "more", "--size", "800x600", "--host-missing",
-                                   "--frame-times", "times.txt", "--draw-frames"},
+                                   "--frame-times", "times.txt", "--draw-frames", "--renderer", "gles"},
                                   error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -32,6 +33,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(options->hostMissing);
     EXPECT_EQ(options->frameTimes, "times.txt");
     EXPECT_TRUE(options->drawFrames);
+    EXPECT_EQ(options->renderer, Options::Renderer::Gles);
 }
 
 TEST(Options, HelpNeedsNothingElse) {
@@ -63,6 +65,8 @@ TEST(Options, RejectsBadCommandLinesWithAReason) {
         {{"--size", "99999x768"}, "not '99999x768'"},
         {{"--frame-times"}, "--frame-times needs a file"},
         {{"--draw-frames"}, "--draw-frames is for headless mode"},
+        {{"--renderer"}, "--renderer needs sdl or gles"},
+        {{"--renderer", "vulkan"}, "--renderer wants sdl or gles, not 'vulkan'"},
     };
     for (const Case& c : cases) {
         std::string error;

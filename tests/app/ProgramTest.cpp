@@ -66,6 +66,16 @@ TEST_F(Program, HelpAndBadOptions) {
     EXPECT_NE(bad.err.find("mirevale: --size wants WIDTHxHEIGHT"), std::string::npos) << bad.err;
 }
 
+// SDL's invisible video driver, when named, takes a window and its OpenGL ES 2 context (through EGL);
+// an interrupt after two seconds closes the window as the user would.
+TEST_F(Program, TheGlesWindowDrawsItsFrames) {
+    const Result result = run("--renderer gles --frame-times - --writable '" + writableDir() + "w'", "",
+                              "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s INT 2");
+    EXPECT_EQ(result.err.find("mirevale:"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find("scene SplashActivity\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\nframe 30 step "), std::string::npos) << "frames were drawn and shown";
+}
+
 TEST_F(Program, WithoutADisplayTheWindowPointsToHeadlessMode) {
     const Result result = run("", "", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
     EXPECT_NE(result.status, 0);
