@@ -2,6 +2,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Canvas.h"
 
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -65,6 +66,9 @@ struct ParticleConfig {
 
     // Particles emitted per second: maxParticles / lifespan (0 for a lifespan of 0).
     float emissionRate() const { return lifespan > 0 ? maxParticles / lifespan : 0; }
+    // A lifespan of 0 (or less) whose variance still gives some particles a life: the rate is unbounded,
+    // and every frame fills the room under maxParticles.
+    bool fillsEveryFrame() const { return lifespan <= 0 && lifespan + std::fabs(lifespanVariance) > 0; }
 
     // Reads a description; false with a short reason when the dictionary is a sprite sheet or no particle
     // description at all. Missing keys read as 0.

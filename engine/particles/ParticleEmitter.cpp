@@ -98,12 +98,19 @@ void ParticleEmitter::move(Particle& p, float dt) const {
 void ParticleEmitter::update(float dt) {
     const std::size_t limit = static_cast<std::size_t>(m_config.maxParticles);
     const float rate = m_config.emissionRate();
-    if (m_active && rate > 0) {
-        if (m_particles.size() < limit)
-            m_owed += static_cast<double>(dt) * rate;
-        while (m_particles.size() < limit && m_owed >= 1.0 - kSlack) {
-            emit();
-            m_owed -= 1.0;
+    const bool fill = m_config.fillsEveryFrame();
+    if (m_active && (rate > 0 || fill)) {
+        if (fill) {
+            // Room for all; the ones that draw no life leave in the ageing below, unseen.
+            while (m_particles.size() < limit)
+                emit();
+        } else {
+            if (m_particles.size() < limit)
+                m_owed += static_cast<double>(dt) * rate;
+            while (m_particles.size() < limit && m_owed >= 1.0 - kSlack) {
+                emit();
+                m_owed -= 1.0;
+            }
         }
         m_elapsed += dt;
         if (m_config.duration >= 0 && m_elapsed >= m_config.duration - kSlack)

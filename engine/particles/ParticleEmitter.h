@@ -9,8 +9,9 @@
 namespace engine {
 
 // The particles of one system, in the system's own space around its origin: emission at
-// maxParticles / lifespan per second while active, ageing, motion by gravity or radius mode.
-// Deterministic: every emitter draws its variances from its own generator with a fixed seed.
+// maxParticles / lifespan per second while active (up to maxParticles every frame for a lifespan of 0),
+// ageing, motion by gravity or radius mode. Deterministic: every emitter draws its variances from its own
+// generator with a fixed seed.
 class ParticleEmitter {
 public:
     explicit ParticleEmitter(ParticleConfig config);

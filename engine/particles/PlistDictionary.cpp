@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -9,12 +10,12 @@ namespace engine {
 
 namespace {
 
-// Lenient number: "770", "770.0", " 1e2 " read as numbers; anything else (a "__maxRadius__" placeholder) as
-// 0.
+// Lenient number: "770", "770.0", " 1e2 " read as numbers; anything else (a "__maxRadius__" placeholder,
+// "nan", "inf", a number beyond a double) as 0.
 double parseNumber(const char* text) {
     char* end = nullptr;
     const double value = std::strtod(text, &end);
-    if (end == text)
+    if (end == text || !std::isfinite(value))
         return 0;
     while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
         ++end;

@@ -108,7 +108,9 @@ inline std::vector<std::uint8_t> tiff(int width, int height, std::uint32_t rgba)
         {284, 3, 1, 1},                                  // PlanarConfiguration: chunky
         {338, 3, 1, 2},                                  // ExtraSamples: unassociated alpha
     };
-    out.insert(out.end(), {'I', 'I', 42, 0});
+    // push_back rather than insert of a list: GCC 12 warns falsely on the latter (-Wstringop-overflow).
+    for (int byte : {int('I'), int('I'), 42, 0})
+        out.push_back(static_cast<std::uint8_t>(byte));
     u32(ifd);
     u16(tagCount);
     for (const Tag& tag : tags) {
@@ -126,8 +128,8 @@ inline std::vector<std::uint8_t> tiff(int width, int height, std::uint32_t rgba)
     for (int i = 0; i < 4; ++i)
         u16(8);
     for (int i = 0; i < width * height; ++i)
-        out.insert(out.end(), {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-                               static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)});
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<std::uint8_t>(rgba >> shift));
     return out;
 }
 

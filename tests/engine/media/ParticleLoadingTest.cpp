@@ -1,7 +1,9 @@
 #include "tests/engine/media/ParticleFixture.h"
 
 #include "engine/director/Director.h"
+#include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/PlistDictionary.h"
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Scene.h"
 
@@ -92,6 +94,26 @@ TEST_F(Particles, ReadsLenientFiles) {
 
     EXPECT_EQ(running->getParticleCount(), 10u);
     EXPECT_GT(shot().pixel(32, 23) & 0xff, 0u) << "radius 0: the particles sit on the emitter";
+}
+
+TEST_F(Particles, OddParticleCountsReadAsNoneOrTheLimit) {
+    const std::pair<const char*, int> cases[] = {
+        {"nan", 0}, {"-nan", 0},       {"inf", 0}, {"-inf", 0},
+        {"-5", 0},  {"1e300", 100000}, {"2.7", 2}, {"300", 300},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE(value);
+        PlistEntries entries = stillBurst();
+        std::string element = "<real>";
+        element.append(value).append("</real>");
+        entries["maxParticles"] = element;
+        engine::PlistDictionary plist;
+        engine::ParticleConfig config;
+        std::string error;
+        ASSERT_TRUE(plist.loadFile(writePlist("count.plist", entries), error)) << error;
+        ASSERT_TRUE(engine::ParticleConfig::fromDictionary(plist, config, error)) << error;
+        EXPECT_EQ(config.maxParticles, expected);
+    }
 }
 
 struct TextureCase {

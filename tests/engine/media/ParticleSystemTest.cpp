@@ -51,6 +51,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParticleRates,
                                            RateCase{20, 2, 60, 10}, RateCase{10, 10, 120, 2},
                                            RateCase{0, 1, 60, 0}, RateCase{30, 0, 60, 0}));
 
+TEST_F(Particles, ALifespanOfZeroWithAVarianceFillsTheRoomEveryFrame) {
+    // A real fire effect: the rate maxParticles / lifespan is unbounded, the lives come from the variance.
+    PlistEntries entries = stillBurst();
+    entries["maxParticles"] = real(40);
+    entries["particleLifespan"] = real(0);
+    entries["particleLifespanVariance"] = real(0.724);
+    entries["duration"] = real(0.5);
+    ParticleSystem* system = runFile(entries);
+    ASSERT_NE(system, nullptr);
+    frames(1);
+    EXPECT_GE(system->getParticleCount(), 12u) << "about half of the room shows: the rest drew no life";
+    EXPECT_LE(system->getParticleCount(), 28u);
+    EXPECT_GT(shot().pixel(32, 23) & 0xff, 0u);
+    for (int frame = 1; frame < 30; ++frame) {
+        frames(1);
+        EXPECT_GT(system->getParticleCount(), 12u);
+        EXPECT_LE(system->getParticleCount(), 40u);
+    }
+    EXPECT_FALSE(system->isActive());
+    frames(44); // the longest life, 0.724 s, is over
+    EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
 TEST_F(Particles, NeverHoldMoreThanMaxParticles) {
     PlistEntries entries = stillBurst();
     entries["maxParticles"] = real(5);
