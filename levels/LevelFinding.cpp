@@ -65,7 +65,7 @@ void LevelLayer::find(int index) {
     scheduleOnce(
         "opacity_up", [this](float dt) { opacity_up(dt); }, 2.8f);
 
-    if (auto burst = engine::ParticleSystem::create("hidden_obj_touch_partical.plist")) {
+    if (auto burst = engine::ParticleSystem::create(kFindBurstFile)) {
         burst->setPosition(at);
         burst->setScale(m_sx, m_sy);
         m_lastBurst = addChild(std::move(burst), 25);

@@ -25,7 +25,7 @@ void LevelLayer::hintaction() {
     engine::AudioEngine::instance().playEffect("Hint.mp3");
     --hint;
     m_hintLabel->setString(std::to_string(hint));
-    if (auto effect = engine::ParticleSystem::create("hideen_obj_hint_partical.plist")) {
+    if (auto effect = engine::ParticleSystem::create(kHintEffectFile)) {
         effect->setPosition(m_objects[chosen]->getPosition());
         effect->setDuration(1.0f);
         effect->setScale(m_sx, m_sy);

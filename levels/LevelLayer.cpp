@@ -40,10 +40,12 @@ bool LevelLayer::init() {
 
     readWindowSize();
 
+    decodeSceneAhead();
     buildPictures();
     buildButtons();
     buildLabels();
     buildObjects();
+    decodeEffectsAndOverlaysAhead();
 
     schedule("touchcheck", [this](float dt) { touchcheck(dt); });
     schedule(
@@ -53,7 +55,7 @@ bool LevelLayer::init() {
 
 void LevelLayer::buildPictures() {
     m_background = addPicture(m_data.background, windowCentre(), 0);
-    m_frame = addPicture("Frame.png", windowCentre(), 1);
+    m_frame = addPicture(kFramePicture, windowCentre(), 1);
 
     if (m_data.upperPlacement == UpperPlacement::Absent) {
         return;
@@ -66,9 +68,9 @@ void LevelLayer::buildPictures() {
 
 void LevelLayer::buildButtons() {
     m_pause = addOverlayButton(
-        *this, "pause.png", design(230, 90), m_sx, m_sy, [this](engine::MenuItem*) { pauseaction(); }, 5);
+        *this, kPausePicture, design(230, 90), m_sx, m_sy, [this](engine::MenuItem*) { pauseaction(); }, 5);
     m_hint = addOverlayButton(
-        *this, "hint.png", design(180, 30), m_sx, m_sy, [this](engine::MenuItem*) { hintaction(); }, 5);
+        *this, kHintPicture, design(180, 30), m_sx, m_sy, [this](engine::MenuItem*) { hintaction(); }, 5);
 }
 
 engine::Label* LevelLayer::addYellowLabel(const std::string& text, float fontSize, engine::Vec2 at) {

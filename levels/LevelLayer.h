@@ -22,6 +22,12 @@ public:
     static constexpr int kObjectCount = 20;
     static constexpr int kSlotCount = 10;
     static constexpr int kTimeLimit = 180;
+    // The pictures and effects every level shows besides its record's.
+    static constexpr const char* kFramePicture = "Frame.png";
+    static constexpr const char* kPausePicture = "pause.png";
+    static constexpr const char* kHintPicture = "hint.png";
+    static constexpr const char* kFindBurstFile = "hidden_obj_touch_partical.plist";
+    static constexpr const char* kHintEffectFile = "hideen_obj_hint_partical.plist";
 
     explicit LevelLayer(const LevelData& data);
     ~LevelLayer() override;
@@ -35,6 +41,9 @@ public:
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // Straight to a new main menu; writes no global and leaves the director as it is.
     void onBackKey() override;
+
+    // The pictures of a level's scene, in the order its set-up shows them first.
+    static std::vector<std::string> picturesOf(const LevelData& data);
 
     // Seconds as "MM : SS", each part zero-padded to two digits.
     static std::string time_format(int seconds);
@@ -64,6 +73,10 @@ public:
 private:
     enum ObjectState { Waiting = 0, Listed = 1, Found = 2 };
 
+    // Its own pictures decoded side by side while the set-up waits for each in turn; then, in the
+    // background, what its overlays and effects will show.
+    void decodeSceneAhead() const;
+    void decodeEffectsAndOverlaysAhead() const;
     void buildPictures();
     void buildButtons();
     void buildLabels();

@@ -12,6 +12,7 @@
 #include "shell/PlayClick.h"
 #include "shell/demoClass.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -50,6 +51,7 @@ bool Bunchscreen::init() {
     }
     m_arrows = PageArrows(m_next, m_previous, design(961, 351), design(64, 351), kArrowParked,
                           [this](int subPage) { showSubPage(subPage); });
+    decodeShownLevelsAhead(1);
     return true;
 }
 
@@ -61,6 +63,14 @@ void Bunchscreen::showSubPage(int subPage) {
         m_levelPictures[j - 1]->setPosition(shown ? design(kGrid[place].x, kGrid[place].y)
                                                   : kLevelPictureParked);
     }
+    decodeShownLevelsAhead(subPage);
+}
+
+void Bunchscreen::decodeShownLevelsAhead(int subPage) const {
+    std::vector<int> levels;
+    for (int j = 4 * (subPage - 1) + 1; j <= std::min(10, 4 * subPage); ++j)
+        levels.push_back(10 * (m_pageNumber - 1) + j);
+    decodeLevelsAhead(levels);
 }
 
 void Bunchscreen::onTouchesBegan(const std::vector<engine::Touch*>& touches) {

@@ -34,6 +34,8 @@ protected:
 private:
     // Puts the pictures of a sub-page on the grid and parks every other level picture.
     void showSubPage(int subPage);
+    // The levels a sub-page shows are the likely next screens: their pictures are decoded ahead.
+    void decodeShownLevelsAhead(int subPage) const;
 
     const int m_pageNumber;
     PageArrows m_arrows;

@@ -1,6 +1,10 @@
 #include "shell/Navigation.h"
 
+#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/textures/TextureCache.h"
+#include "levels/LevelData.h"
+#include "levels/LevelLayer.h"
 #include "levels/LevelTable.h"
 #include "menus/HelloWorld.h"
 #include "menus/selectbunch.h"
@@ -30,4 +34,20 @@ std::unique_ptr<engine::Layer> createLevelcompleteOverlay() {
 
 std::unique_ptr<engine::Layer> createGameoverOverlay() {
     return Gameover::create();
+}
+
+void decodeLevelsAhead(const std::vector<int>& levelNumbers) {
+    engine::TextureCache& cache = engine::Director::instance().getTextureCache();
+    for (int number : levelNumbers) {
+        if (const LevelData* data = levelDataFor(number))
+            cache.decodeAhead(LevelLayer::picturesOf(*data));
+    }
+}
+
+void decodeOverlaysAhead() {
+    // In the order they can come: a pause at any time, the completion after twenty finds, the time-out.
+    engine::TextureCache& cache = engine::Director::instance().getTextureCache();
+    cache.decodeAhead(Pausescreen::pictures());
+    cache.decodeAhead(Levelcomplete::pictures());
+    cache.decodeAhead(Gameover::pictures());
 }

@@ -8,6 +8,16 @@
 #include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 
+namespace {
+constexpr const char* kBackground = "levelfailedbg.jpg";
+constexpr const char* kHome = "levelcomphome.png";
+constexpr const char* kReplay = "levelcompreplay.png";
+} // namespace
+
+std::vector<std::string> Gameover::pictures() {
+    return {kBackground, kHome, kReplay};
+}
+
 std::unique_ptr<Gameover> Gameover::create() {
     return engine::create<Gameover>();
 }
@@ -21,12 +31,10 @@ bool Gameover::init() {
 
     readWindowSize();
 
-    m_background = addButton("levelfailedbg.jpg", windowCentre(),
-                             [this](engine::MenuItem* item) { mainbg1_action(item); });
-    m_home = addButton("levelcomphome.png", design(340, 300),
-                       [this](engine::MenuItem* item) { home_action(item); });
-    m_replay = addButton("levelcompreplay.png", design(670, 300),
-                         [this](engine::MenuItem* item) { replay_action(item); });
+    m_background =
+        addButton(kBackground, windowCentre(), [this](engine::MenuItem* item) { mainbg1_action(item); });
+    m_home = addButton(kHome, design(340, 300), [this](engine::MenuItem* item) { home_action(item); });
+    m_replay = addButton(kReplay, design(670, 300), [this](engine::MenuItem* item) { replay_action(item); });
     return true;
 }
 

@@ -17,7 +17,18 @@ namespace {
 // Where the next button waits, out of reach, after the last level of a page (raw window point).
 constexpr engine::Vec2 kNextParked{2000000000.0f, 20000000.0f};
 
+constexpr const char* kBackground = "levelcomplete_Bg.jpg";
+constexpr const char* kLevelList = "chooselevel.png";
+constexpr const char* kHome = "levelcomphome.png";
+constexpr const char* kReplay = "levelcompreplay.png";
+constexpr const char* kNext = "levelcompnext.png";
+constexpr const char* kStar = "levelcompstar.png";
+
 } // namespace
+
+std::vector<std::string> Levelcomplete::pictures() {
+    return {kBackground, kLevelList, kHome, kReplay, kNext, kStar};
+}
 
 std::unique_ptr<Levelcomplete> Levelcomplete::create() {
     return engine::create<Levelcomplete>();
@@ -32,20 +43,18 @@ bool Levelcomplete::init() {
 
     readWindowSize();
 
-    m_background = addButton("levelcomplete_Bg.jpg", windowCentre(),
-                             [this](engine::MenuItem* item) { mainbg1_action(item); });
-    m_levelList = addButton("chooselevel.png", design(200, 157),
-                            [this](engine::MenuItem* item) { level_action(item); });
-    m_home = addButton("levelcomphome.png", design(410, 157),
-                       [this](engine::MenuItem* item) { home_action(item); });
-    m_replay = addButton("levelcompreplay.png", design(635, 157),
-                         [this](engine::MenuItem* item) { replay_action(item); });
+    m_background =
+        addButton(kBackground, windowCentre(), [this](engine::MenuItem* item) { mainbg1_action(item); });
+    m_levelList =
+        addButton(kLevelList, design(200, 157), [this](engine::MenuItem* item) { level_action(item); });
+    m_home = addButton(kHome, design(410, 157), [this](engine::MenuItem* item) { home_action(item); });
+    m_replay = addButton(kReplay, design(635, 157), [this](engine::MenuItem* item) { replay_action(item); });
     const engine::Vec2 nextAt = nextcheck == 10 ? kNextParked : design(850, 157);
-    m_next = addButton("levelcompnext.png", nextAt, [this](engine::MenuItem* item) { next_action(item); });
+    m_next = addButton(kNext, nextAt, [this](engine::MenuItem* item) { next_action(item); });
 
     const float starX[] = {320, 510, 700};
     for (int i = 0; i < 3; ++i) {
-        m_stars[i] = addPicture("levelcompstar.png", design(starX[i], 480));
+        m_stars[i] = addPicture(kStar, design(starX[i], 480));
         m_stars[i]->setVisible(false);
     }
 

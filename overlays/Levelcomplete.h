@@ -3,6 +3,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -19,6 +21,8 @@ public:
 
     const char* className() const override { return "Levelcomplete"; }
     bool init() override;
+    // The pictures it shows, for decoding ahead of it.
+    static std::vector<std::string> pictures();
 
     // The full-screen background item only swallows touches.
     void mainbg1_action(engine::MenuItem* item);

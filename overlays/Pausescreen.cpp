@@ -9,6 +9,17 @@
 #include "shell/Navigation.h"
 #include "shell/PlayClick.h"
 
+namespace {
+constexpr const char* kBackground = "pausedbg.jpg";
+constexpr const char* kHome = "chooselevel.png";
+constexpr const char* kReplay = "pauseplaygain.png";
+constexpr const char* kResume = "pauseresume.png";
+} // namespace
+
+std::vector<std::string> Pausescreen::pictures() {
+    return {kBackground, kHome, kReplay, kResume};
+}
+
 std::unique_ptr<Pausescreen> Pausescreen::create() {
     return engine::create<Pausescreen>();
 }
@@ -23,13 +34,10 @@ bool Pausescreen::init() {
     readWindowSize();
 
     m_background =
-        addButton("pausedbg.jpg", windowCentre(), [this](engine::MenuItem* item) { mainbg1_action(item); });
-    m_home =
-        addButton("chooselevel.png", design(510, 157), [this](engine::MenuItem* item) { home_action(item); });
-    m_replay = addButton("pauseplaygain.png", design(300, 157),
-                         [this](engine::MenuItem* item) { replay_action(item); });
-    m_resume = addButton("pauseresume.png", design(120, 157),
-                         [this](engine::MenuItem* item) { resume_action(item); });
+        addButton(kBackground, windowCentre(), [this](engine::MenuItem* item) { mainbg1_action(item); });
+    m_home = addButton(kHome, design(510, 157), [this](engine::MenuItem* item) { home_action(item); });
+    m_replay = addButton(kReplay, design(300, 157), [this](engine::MenuItem* item) { replay_action(item); });
+    m_resume = addButton(kResume, design(120, 157), [this](engine::MenuItem* item) { resume_action(item); });
 
     applySoundSetting(5.0f);
     return true;

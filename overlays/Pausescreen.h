@@ -2,6 +2,8 @@
 #include "overlays/OverlayLayer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class MenuItem;
@@ -15,6 +17,8 @@ public:
 
     const char* className() const override { return "Pausescreen"; }
     bool init() override;
+    // The pictures it shows, for decoding ahead of it.
+    static std::vector<std::string> pictures();
 
     // The full-screen background item only swallows touches.
     void mainbg1_action(engine::MenuItem* item);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Layer;
@@ -20,3 +21,9 @@ std::unique_ptr<engine::Scene> sceneForLevel(int levelNumber);
 std::unique_ptr<engine::Layer> createPauseOverlay();
 std::unique_ptr<engine::Layer> createLevelcompleteOverlay();
 std::unique_ptr<engine::Layer> createGameoverOverlay();
+
+// Decoding ahead of the screens to come (engine::TextureCache::decodeAhead), for the screen that leads
+// to them: the pictures of the given levels (numbers without a level skipped), and those of the
+// overlays a level adds over itself.
+void decodeLevelsAhead(const std::vector<int>& levelNumbers);
+void decodeOverlaysAhead();

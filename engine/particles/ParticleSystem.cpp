@@ -1,10 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleCache.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/particles/ParticleTexture.h"
-#include "engine/particles/PlistDictionary.h"
 #include "engine/textures/Texture.h"
 
 #include <vector>
@@ -14,6 +12,7 @@ namespace engine {
 struct ParticleSystem::Impl {
     std::string fileName;
     std::unique_ptr<ParticleEmitter> emitter;
+    std::shared_ptr<const ParticleDescription> description; // keeps the file's reading and its picture
     std::shared_ptr<Texture> texture;
     std::vector<Canvas::Quad> quads; // reused from frame to frame
 };
@@ -26,24 +25,26 @@ ParticleSystem::ParticleSystem() : m_impl(std::make_unique<Impl>()) {
 ParticleSystem::~ParticleSystem() = default;
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-    const std::string path = FileUtils::instance().fullPathFor(plistFile);
-    if (path.empty()) {
-        log("cannot load particles %s: file not found", plistFile.c_str());
-        return nullptr;
-    }
-    PlistDictionary plist;
-    ParticleConfig config;
     std::string error;
-    if (!plist.loadFile(path, error) || !ParticleConfig::fromDictionary(plist, config, error)) {
+    std::shared_ptr<const ParticleDescription> description =
+        ParticleCache::current().description(plistFile, error);
+    if (!description) {
         log("cannot load particles %s: %s", plistFile.c_str(), error.c_str());
         return nullptr;
     }
+    for (const std::string& note : description->notes)
+        log("%s", note.c_str());
     // The constructor is private: make_unique cannot reach it.
     std::unique_ptr<ParticleSystem> system(new ParticleSystem());
     system->m_impl->fileName = plistFile;
-    system->m_impl->texture = ParticleTexture::load(config, plistFile, path);
-    system->m_impl->emitter = std::make_unique<ParticleEmitter>(std::move(config));
+    system->m_impl->texture = description->texture;
+    system->m_impl->emitter = std::make_unique<ParticleEmitter>(description->config);
+    system->m_impl->description = std::move(description);
     return system;
+}
+
+void ParticleSystem::decodeAhead(const std::vector<std::string>& plistFiles) {
+    ParticleCache::current().decodeAhead(plistFiles);
 }
 
 void ParticleSystem::setDuration(float seconds) {

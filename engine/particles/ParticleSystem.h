@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,9 @@ public:
     // The system of a description file, or nullptr (with a logged error naming the file and the
     // reason) when the file is missing, unreadable, or not a particle description.
     static std::unique_ptr<ParticleSystem> create(const std::string& plistFile);
+    // Starts reading description files on worker threads, so that the first create() of each finds it
+    // read; they stay read while the scene that asked runs (see TextureCache::decodeAhead).
+    static void decodeAhead(const std::vector<std::string>& plistFiles);
 
     // Seconds of emission; -1 endless.
     void setDuration(float seconds);

@@ -35,19 +35,6 @@ int base64Value(char c) {
     return -1;
 }
 
-std::shared_ptr<Texture> embeddedTexture(const ParticleConfig& config, const std::string& plistName) {
-    const std::vector<std::uint8_t> decoded = ParticleTexture::decodeBase64(config.textureImageData);
-    std::vector<std::uint8_t> bytes = ParticleTexture::inflate(decoded);
-    if (bytes.empty())
-        bytes = decoded; // a few tools embed the picture without the gzip layer
-    std::shared_ptr<Texture> texture;
-    if (!bytes.empty())
-        texture = Texture::loadMemory(bytes.data(), bytes.size(), plistName);
-    if (!texture)
-        log("particles %s: cannot decode textureImageData", plistName.c_str());
-    return texture;
-}
-
 std::shared_ptr<Texture> namedTexture(const std::string& name, const std::string& plistPath) {
     if (name.empty())
         return nullptr;
@@ -64,16 +51,32 @@ std::shared_ptr<Texture> namedTexture(const std::string& name, const std::string
 
 } // namespace
 
-std::shared_ptr<Texture> ParticleTexture::load(const ParticleConfig& config, const std::string& plistName,
-                                               const std::string& plistPath) {
+DecodedPicture ParticleTexture::decodeEmbedded(const ParticleConfig& config) {
+    if (config.textureImageData.empty())
+        return {};
+    const std::vector<std::uint8_t> decoded = decodeBase64(config.textureImageData);
+    std::vector<std::uint8_t> bytes = inflate(decoded);
+    if (bytes.empty())
+        bytes = decoded; // a few tools embed the picture without the gzip layer
+    if (bytes.empty())
+        return {};
+    return DecodedPicture::fromMemory(bytes.data(), bytes.size());
+}
+
+std::shared_ptr<Texture> ParticleTexture::choose(const ParticleConfig& config, DecodedPicture embedded,
+                                                 const std::string& plistName, const std::string& plistPath,
+                                                 std::vector<std::string>& notes) {
     std::shared_ptr<Texture> texture;
-    if (!config.textureImageData.empty())
-        texture = embeddedTexture(config, plistName);
+    if (!config.textureImageData.empty()) {
+        texture = embedded.toTexture(plistName);
+        if (!texture)
+            notes.push_back("particles " + plistName + ": cannot decode textureImageData");
+    }
     if (!texture)
         texture = namedTexture(config.textureFileName, plistPath);
     if (!texture) {
-        log("particles %s: no texture picture \"%s\", drawing a soft dot", plistName.c_str(),
-            config.textureFileName.c_str());
+        notes.push_back("particles " + plistName + ": no texture picture \"" + config.textureFileName +
+                        "\", drawing a soft dot");
         texture = softDot();
     }
     return texture;

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/textures/DecodedPicture.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,10 +14,14 @@ struct ParticleConfig;
 // Finds the picture of a particle description.
 class ParticleTexture {
 public:
-    // The embedded picture (textureImageData), else the named file (textureFileName, through the asset
-    // search paths, then beside the description), else the soft dot; the fallback is logged by name.
-    static std::shared_ptr<Texture> load(const ParticleConfig& config, const std::string& plistName,
-                                         const std::string& plistPath);
+    // The embedded picture (textureImageData) decoded, or empty; safe on any thread.
+    static DecodedPicture decodeEmbedded(const ParticleConfig& config);
+    // The embedded picture as decoded, else the named file (textureFileName, through the asset search
+    // paths, then beside the description), else the soft dot. The log lines of the fallbacks are added
+    // to `notes` in the order they happen, not logged. On the frame thread.
+    static std::shared_ptr<Texture> choose(const ParticleConfig& config, DecodedPicture embedded,
+                                           const std::string& plistName, const std::string& plistPath,
+                                           std::vector<std::string>& notes);
     // A 32 x 32 white dot fading out to its rim, shared while in use.
     static std::shared_ptr<Texture> softDot();
 

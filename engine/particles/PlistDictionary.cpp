@@ -36,6 +36,15 @@ bool PlistDictionary::loadFile(const std::string& path, std::string& error) {
     return read(document, error);
 }
 
+bool PlistDictionary::loadText(const std::string& text, std::string& error) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) {
+        error = "not an XML property list";
+        return false;
+    }
+    return read(document, error);
+}
+
 bool PlistDictionary::read(const pugi::xml_document& document, std::string& error) {
     m_values.clear();
     const pugi::xml_node plist = document.child("plist");

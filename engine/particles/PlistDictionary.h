@@ -15,6 +15,8 @@ class PlistDictionary {
 public:
     // Reads a file; false with `error` set to a short reason when it is no property list.
     bool loadFile(const std::string& path, std::string& error);
+    // Reads the text of a file already in memory, with the reasons of loadFile().
+    bool loadText(const std::string& text, std::string& error);
 
     bool has(const std::string& key) const { return m_values.count(key) != 0; }
     // The number under key; 0 when missing or not a number.

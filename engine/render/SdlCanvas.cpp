@@ -9,33 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-bool isOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format))
-        return true;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] >> 24) != 0xff) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
-    return opaque;
-}
-
-} // namespace
-
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_renderer(renderer), m_stretch(renderer) {}
 
 SdlCanvas::~SdlCanvas() {
@@ -78,7 +51,7 @@ SdlCanvas::Entry* SdlCanvas::entryFor(const Texture& texture) {
         entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
         if (entry.texture) {
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            entry.opaque = isOpaque(surface);
+            entry.opaque = texture.isOpaque();
         }
     }
     if (!entry.texture)

@@ -1,7 +1,8 @@
 #include "engine/textures/Texture.h"
 
+#include "engine/textures/DecodedPicture.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 
@@ -11,15 +12,6 @@ namespace {
 
 std::atomic<std::uint64_t> s_nextId{1};
 
-// Loads the decoders up front so the first picture does not pay for it; harmless when it fails.
-void initDecoders() {
-    static const bool done = [] {
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF);
-        return true;
-    }();
-    (void)done;
-}
-
 constexpr int kPlaceholderSide = 64;
 constexpr int kPlaceholderSquare = 8;
 
@@ -27,12 +19,7 @@ constexpr int kPlaceholderSquare = 8;
 
 Texture::Texture(SDL_Surface* surface, std::string name, bool placeholder)
     : m_name(std::move(name)), m_placeholder(placeholder), m_id(s_nextId++) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-    }
-    m_surface = surface;
+    m_surface = toArgb(surface);
     if (m_surface) {
         m_width = m_surface->w;
         m_height = m_surface->h;
@@ -44,27 +31,51 @@ Texture::~Texture() {
         SDL_FreeSurface(m_surface);
 }
 
-std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath, const std::string& name) {
-    initDecoders();
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+SDL_Surface* Texture::toArgb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+bool Texture::allOpaque(SDL_Surface* surface) {
     if (!surface)
-        return nullptr;
-    auto texture = std::make_shared<Texture>(surface, name);
-    return texture->surface() ? texture : nullptr;
+        return false;
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format))
+        return true;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+bool Texture::isOpaque() const {
+    if (m_opaque < 0)
+        m_opaque = allOpaque(m_surface) ? 1 : 0;
+    return m_opaque == 1;
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath, const std::string& name) {
+    return DecodedPicture::fromFile(fullPath).toTexture(name);
 }
 
 std::shared_ptr<Texture> Texture::loadMemory(const void* data, std::size_t size, const std::string& name) {
-    if (!data || size == 0)
-        return nullptr;
-    initDecoders();
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw)
-        return nullptr;
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
-    if (!surface)
-        return nullptr;
-    auto texture = std::make_shared<Texture>(surface, name);
-    return texture->surface() ? texture : nullptr;
+    return DecodedPicture::fromMemory(data, size).toTexture(name);
 }
 
 std::shared_ptr<Texture> Texture::placeholder(const std::string& name) {

@@ -28,8 +28,17 @@ public:
     int height() const { return m_height; }
     const std::string& name() const { return m_name; }
     bool isPlaceholder() const { return m_placeholder; }
+    // Every pixel has alpha 255 (worked out on first use, or beside the decoding).
+    bool isOpaque() const;
+    // What the decoder found out already.
+    void setOpaque(bool opaque) { m_opaque = opaque ? 1 : 0; }
     std::uint64_t id() const { return m_id; }
     SDL_Surface* surface() const { return m_surface; }
+
+    // The surface in ARGB8888 (the same one when it is, else a converted copy; the given one is freed).
+    static SDL_Surface* toArgb(SDL_Surface* surface);
+    // True when every pixel of the surface has alpha 255.
+    static bool allOpaque(SDL_Surface* surface);
 
 private:
     SDL_Surface* m_surface = nullptr;
@@ -37,6 +46,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_placeholder = false;
+    mutable int m_opaque = -1; // -1 not yet known
     std::uint64_t m_id = 0;
 };
 

@@ -1,23 +1,46 @@
 #include "engine/textures/TextureCache.h"
 
+#include "engine/base/FastPaths.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/textures/DecodePool.h"
 #include "engine/textures/FontCache.h"
+#include "engine/textures/PictureJob.h"
 
 namespace engine {
 
-TextureCache::TextureCache() : m_fonts(std::make_unique<FontCache>()) {}
+TextureCache::TextureCache()
+    : m_pool(std::make_unique<DecodePool>(DecodePool::defaultThreads())),
+      m_fonts(std::make_unique<FontCache>()) {}
 
-TextureCache::~TextureCache() = default;
+TextureCache::~TextureCache() {
+    // Companions may hold jobs of the pool: they go first.
+    m_companions.clear();
+    for (auto& [name, job] : m_ahead)
+        job->cancel();
+    m_ahead.clear();
+}
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto found = m_textures.find(name);
     if (found != m_textures.end())
         return found->second;
 
-    std::shared_ptr<Texture> texture;
     const std::string path = name.empty() ? std::string() : FileUtils::instance().fullPathFor(name);
-    if (!path.empty())
+    std::shared_ptr<Texture> texture;
+    auto ahead = m_ahead.find(name);
+    if (ahead != m_ahead.end()) {
+        std::shared_ptr<PictureJob> job = std::move(ahead->second);
+        m_ahead.erase(ahead);
+        // The search paths may have changed since: only the same file counts.
+        if (job->path() == path) {
+            job->finish();
+            texture = job->picture().toTexture(name);
+        } else {
+            job->cancel();
+        }
+    }
+    if (!texture && !path.empty())
         texture = Texture::loadFile(path, name);
     if (!texture) {
         // Logged once per name for the director's lifetime, even when the cache is emptied in between.
@@ -34,17 +57,53 @@ void TextureCache::forEachTexture(const std::function<void(const Texture&)>& vis
         visit(*texture);
 }
 
+void TextureCache::decodeAhead(const std::vector<std::string>& names) {
+    if (!FastPaths::enabled())
+        return;
+    for (const std::string& name : names) {
+        m_named.insert(name);
+        if (name.empty() || m_textures.count(name) || m_ahead.count(name))
+            continue;
+        // A missing file is left to addImage(), which logs it in its place.
+        std::string path = FileUtils::instance().fullPathFor(name);
+        if (path.empty())
+            continue;
+        auto job = std::make_shared<PictureJob>(std::move(path));
+        m_pool->submit(job);
+        m_ahead.emplace(name, std::move(job));
+    }
+}
+
 void TextureCache::removeAllTextures() {
     m_textures.clear();
+    for (auto& [name, job] : m_ahead)
+        job->cancel();
+    m_ahead.clear();
+    m_named.clear();
+    m_kept.clear();
+    for (auto& [type, companion] : m_companions)
+        companion->removeAll();
 }
 
 void TextureCache::removeUnusedTextures() {
+    m_kept = std::move(m_named);
+    m_named.clear();
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second.use_count() == 1)
+        if (it->second.use_count() == 1 && !m_kept.count(it->first))
             it = m_textures.erase(it);
         else
             ++it;
     }
+    for (auto it = m_ahead.begin(); it != m_ahead.end();) {
+        if (!m_kept.count(it->first)) {
+            it->second->cancel();
+            it = m_ahead.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& [type, companion] : m_companions)
+        companion->removeUnused(m_kept);
 }
 
 } // namespace engine

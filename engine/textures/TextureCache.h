@@ -4,15 +4,34 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
+class DecodePool;
 class FontCache;
+class PictureJob;
+
+// A cache of other decoded assets (particle descriptions) that lives beside the texture cache, shares
+// its workers and its names kept ahead, and is emptied with it.
+class CacheCompanion {
+public:
+    virtual ~CacheCompanion() = default;
+    // Drops what nothing uses any more, except what is named in `keep`.
+    virtual void removeUnused(const std::unordered_set<std::string>& keep) = 0;
+    virtual void removeAll() = 0;
+};
 
 // Textures by file name, found through the asset search paths. A missing file is logged once by
 // name ("cannot load picture NAME") and served as the placeholder.
+//
+// Decoding ahead: a screen names the pictures it and its coming overlays will need; they are decoded on
+// worker threads while the frame thread goes on, and addImage() then takes the decoded pixels (or
+// decodes a picture itself when no worker has started it). What addImage() returns, the order in which
+// textures come to be and every log line stay what they are without decoding ahead.
 class TextureCache {
 public:
     TextureCache();
@@ -22,20 +41,43 @@ public:
 
     // Never null: the picture, or the placeholder.
     std::shared_ptr<Texture> addImage(const std::string& name);
-    // Drops every cached texture; textures in use by sprites stay valid.
+    // Starts decoding the pictures not cached yet on the workers, in this order, and keeps them (used
+    // or not) until the scene switch after the next one. Nothing while FastPaths are off.
+    void decodeAhead(const std::vector<std::string>& names);
+    // Drops every cached texture and every picture decoded ahead; textures in use by sprites stay valid.
     void removeAllTextures();
-    // Drops the textures no sprite uses any more (the director calls it after each scene switch).
+    // Drops the textures no sprite uses any more, but those named ahead since the last call (the director
+    // calls it after each scene switch, when the incoming scene has named what it needs).
     void removeUnusedTextures();
     std::size_t size() const { return m_textures.size(); }
     // Calls `visit` with every cached texture (a GL renderer uploads them again after a context loss).
     void forEachTexture(const std::function<void(const Texture&)>& visit) const;
+    // Pictures decoded ahead and not yet asked for.
+    std::size_t aheadCount() const { return m_ahead.size(); }
     // The open fonts of the labels; they live as long as this cache (one director).
     FontCache& fonts() { return *m_fonts; }
 
+    // The workers that decode ahead.
+    DecodePool& pool() { return *m_pool; }
+    // Keeps a name of a companion's through the next scene switch, as decodeAhead() does for pictures.
+    void keepAhead(const std::string& name) { m_named.insert(name); }
+    // The companion of type T (default-constructible), made on first use; it lives as long as this cache.
+    template <class T> T& companion() {
+        std::unique_ptr<CacheCompanion>& slot = m_companions[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
 private:
+    std::unique_ptr<DecodePool> m_pool; // first, so it is joined after everything that hands it work
     std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;
+    std::unordered_map<std::string, std::shared_ptr<PictureJob>> m_ahead;
+    std::unordered_set<std::string> m_named;    // named ahead since the last removeUnusedTextures()
+    std::unordered_set<std::string> m_kept;     // named before that: the running scene's
     std::unordered_set<std::string> m_reported; // missing pictures already logged
     std::unique_ptr<FontCache> m_fonts;
+    std::unordered_map<std::type_index, std::unique_ptr<CacheCompanion>> m_companions;
 };
 
 } // namespace engine

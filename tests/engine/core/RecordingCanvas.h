@@ -23,9 +23,17 @@ public:
                      const engine::Transform& world, engine::Tint tint, engine::BlendMode) override {
         draws.push_back({texture.id(), texture.name(), source, destSize, world, tint});
     }
-    void drawQuads(const engine::Texture&, const Quad*, std::size_t, engine::BlendMode) override {}
+    void drawQuads(const engine::Texture& texture, const Quad*, std::size_t count,
+                   engine::BlendMode) override {
+        quadDraws.push_back({texture.id(), count});
+    }
 
     std::vector<Draw> draws;
+    struct QuadDraw {
+        std::uint64_t textureId;
+        std::size_t count;
+    };
+    std::vector<QuadDraw> quadDraws;
 };
 
 } // namespace enginetest

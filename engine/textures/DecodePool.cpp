@@ -1,0 +1,85 @@
+#include "engine/textures/DecodePool.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool DecodeJob::tryRun() {
+    int expected = Queued;
+    if (!m_state.compare_exchange_strong(expected, Running, std::memory_order_acq_rel))
+        return false;
+    run();
+    {
+        std::lock_guard lock(m_mutex);
+        m_state.store(Done, std::memory_order_release);
+    }
+    m_finished.notify_all();
+    return true;
+}
+
+void DecodeJob::finish() {
+    if (tryRun())
+        return;
+    std::unique_lock lock(m_mutex);
+    m_finished.wait(lock, [this] {
+        const int state = m_state.load(std::memory_order_acquire);
+        return state == Done || state == Cancelled;
+    });
+}
+
+void DecodeJob::cancel() {
+    int expected = Queued;
+    if (m_state.compare_exchange_strong(expected, Cancelled, std::memory_order_acq_rel)) {
+        std::lock_guard lock(m_mutex);
+        m_finished.notify_all();
+    }
+}
+
+DecodePool::DecodePool(int threads) : m_threadCount(std::max(1, threads)) {}
+
+DecodePool::~DecodePool() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+int DecodePool::defaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
+}
+
+void DecodePool::submit(std::shared_ptr<DecodeJob> job) {
+    if (!job)
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(job));
+        if (m_threads.empty()) {
+            for (int i = 0; i < m_threadCount; ++i)
+                m_threads.emplace_back([this] { work(); });
+        }
+    }
+    m_wake.notify_one();
+}
+
+void DecodePool::work() {
+    for (;;) {
+        std::shared_ptr<DecodeJob> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        job->tryRun();
+    }
+}
+
+} // namespace engine

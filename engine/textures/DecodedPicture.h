@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture;
+
+// A picture decoded (on any thread) and not yet a Texture: ARGB8888 pixels, with whether every pixel is
+// opaque worked out beside the decoding. Move-only; frees its pixels unless they became a texture.
+class DecodedPicture {
+public:
+    DecodedPicture() = default;
+    ~DecodedPicture();
+    DecodedPicture(DecodedPicture&& other) noexcept;
+    DecodedPicture& operator=(DecodedPicture&& other) noexcept;
+    DecodedPicture(const DecodedPicture&) = delete;
+    DecodedPicture& operator=(const DecodedPicture&) = delete;
+
+    // A picture file (PNG, JPEG, TIFF) through SDL2_image; empty when it cannot be read.
+    static DecodedPicture fromFile(const std::string& path);
+    // Picture bytes; empty when they are no picture.
+    static DecodedPicture fromMemory(const void* data, std::size_t size);
+
+    explicit operator bool() const { return m_surface != nullptr; }
+    // A new texture of these pixels, its id given now (call it on the frame thread, in the order the
+    // textures are asked for); nullptr when empty. Leaves this picture empty.
+    std::shared_ptr<Texture> toTexture(const std::string& name);
+
+private:
+    static DecodedPicture adopt(SDL_Surface* decoded);
+
+    SDL_Surface* m_surface = nullptr;
+    bool m_opaque = false;
+};
+
+} // namespace engine
