@@ -4,7 +4,7 @@
 #include "engine/base/FastPaths.h"
 #include "engine/scene/Scene.h"
 #include "levels/LevelLayer.h"
-#include "levels/SceneForLevel.h"
+#include "shell/Navigation.h"
 
 #include <algorithm>
 #include <fstream>
