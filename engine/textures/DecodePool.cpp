@@ -1,5 +1,7 @@
 #include "engine/textures/DecodePool.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -73,8 +75,11 @@ void DecodePool::work() {
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping)
+            if (m_stopping) {
+                // SDL keeps the error text of each thread that set one until the thread says it is done.
+                SDL_TLSCleanup();
                 return;
+            }
             job = std::move(m_queue.front());
             m_queue.pop_front();
         }
