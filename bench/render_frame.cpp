@@ -1,7 +1,12 @@
-// One typical level frame drawn into a 1024 x 768 offscreen target: the engine's renderer against a naive
-// baseline that draws node by node and squeezes with SDL_RenderSetScale.
+// One typical level frame drawn at 1024 x 768: the engine's software renderer into an offscreen target
+// against a naive baseline that draws node by node and squeezes with SDL_RenderSetScale, and the GLES
+// backend into an EGL pbuffer on llvmpipe (Mesa's software rasteriser) against that software renderer.
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/render/EglContext.h"
+#include "engine/render/GlesCanvas.h"
+#include "engine/render/GlesDevice.h"
+#include "engine/render/NodeRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Canvas.h"
 #include "engine/scene/Label.h"
@@ -84,6 +89,29 @@ void BM_RenderFrame(benchmark::State& state, bool squeezed) {
         target.draw(*scene);
         benchmark::ClobberMemory();
     }
+    state.counters["draw_calls"] = static_cast<double>(target.lastDrawCalls());
+    engine::Director::resetInstance();
+}
+
+// The frame as a host's renderer thread draws it: into the context's own surface, finished as before a
+// swap (llvmpipe rasterises at the flush).
+void BM_GlesFrame(benchmark::State& state, bool squeezed) {
+    auto scene = levelFrame(squeezed);
+    engine::EglContext context(kWidth, kHeight);
+    if (!context.valid()) {
+        state.SkipWithError(context.error().c_str());
+        return;
+    }
+    {
+        engine::GlesDevice device;
+        engine::GlesCanvas canvas(device, 0, {kWidth, kHeight});
+        engine::NodeRenderer nodes(canvas);
+        for (auto _ : state) {
+            nodes.drawFrame(*scene, {0, 0, 0, 0});
+            glFinish();
+        }
+        state.counters["draw_calls"] = static_cast<double>(canvas.lastFrameDrawCalls());
+    }
     engine::Director::resetInstance();
 }
 
@@ -162,5 +190,7 @@ BENCHMARK_CAPTURE(BM_RenderFrame, unsqueezed, false)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(BM_RenderFrame, squeezed, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NaiveFrame, unsqueezed, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NaiveFrame, squeezed, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GlesFrame, unsqueezed, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GlesFrame, squeezed, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

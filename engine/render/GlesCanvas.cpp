@@ -17,6 +17,18 @@ void snap(Vec2 (&p)[4]) {
         corner = {static_cast<float>(toPixel(corner.x)), static_cast<float>(toPixel(corner.y))};
 }
 
+// An aligned quad whose pixels are the texels of a width x height source, maybe mirrored.
+bool oneToOne(const Vec2 (&p)[4], float width, float height) {
+    return std::fabs(std::fabs(p[1].x - p[0].x) - width) < 1e-3f &&
+           std::fabs(std::fabs(p[3].y - p[0].y) - height) < 1e-3f;
+}
+
+GlesBlend blendFor(const GlesTexture& texture, BlendMode blend, std::uint8_t opacity) {
+    if (blend == BlendMode::Additive)
+        return GlesBlend::Additive;
+    return texture.opaque && opacity == 255 ? GlesBlend::Copy : GlesBlend::Alpha;
+}
+
 } // namespace
 
 GlesCanvas::GlesCanvas(GlesDevice& device, GLuint framebuffer, PixelSize size)
@@ -38,15 +50,12 @@ bool GlesCanvas::offOutput(const Vec2 (&p)[4]) const {
            all([](Vec2 c) { return c.y <= 0; }) || all([h](Vec2 c) { return c.y >= h; });
 }
 
-void GlesCanvas::append(GLuint texture, BlendMode blend, const Vec2 (&p)[4], const float (&uv)[8],
-                        Tint tint) {
+void GlesCanvas::append(const GlesBatch& batch, const Vec2 (&p)[4], const float (&uv)[8], Tint tint) {
     if (offOutput(p))
         return;
-    if (!m_batch.empty() &&
-        (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() >= GlesDevice::kMostQuads * 4))
+    if (!m_batch.empty() && (!(batch == m_batchKey) || m_batch.size() >= GlesDevice::kMostQuads * 4))
         flush();
-    m_batchTexture = texture;
-    m_batchBlend = blend;
+    m_batchKey = batch;
     for (int i = 0; i < 4; ++i)
         m_batch.push_back({p[i].x, p[i].y, uv[2 * i], uv[2 * i + 1], tint.color.r, tint.color.g, tint.color.b,
                            tint.opacity});
@@ -56,13 +65,14 @@ void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size de
                              const Transform& world, Tint tint, BlendMode blend) {
     if (destSize.width <= 0 || destSize.height <= 0 || tint.opacity == 0)
         return;
-    const GLuint name = m_device.textures().nameFor(texture);
-    if (!name)
+    const GlesTexture gl = m_device.textures().textureFor(texture);
+    if (!gl.name)
         return;
     const Transform m = m_view * world;
     Vec2 p[4] = {m.apply({0, 0}), m.apply({destSize.width, 0}), m.apply({destSize.width, destSize.height}),
                  m.apply({0, destSize.height})};
-    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f)
+    const bool aligned = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    if (aligned)
         snap(p);
     const float tw = static_cast<float>(texture.width());
     const float th = static_cast<float>(texture.height());
@@ -72,14 +82,18 @@ void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size de
     const float v1 = source.maxY() / th;
     // Texture rows run top down, node space bottom up.
     const float uv[8] = {u0, v1, u1, v1, u1, v0, u0, v0};
-    append(name, blend, p, uv, tint);
+    const bool wholeTexels =
+        source.origin.x == std::floor(source.origin.x) && source.origin.y == std::floor(source.origin.y);
+    append({gl.name, blendFor(gl, blend, tint.opacity),
+            aligned && wholeTexels && oneToOne(p, source.size.width, source.size.height)},
+           p, uv, tint);
 }
 
 void GlesCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) {
     if (count == 0)
         return;
-    const GLuint name = m_device.textures().nameFor(texture);
-    if (!name)
+    const GlesTexture gl = m_device.textures().textureFor(texture);
+    if (!gl.name)
         return;
     const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
     for (std::size_t q = 0; q < count; ++q) {
@@ -89,9 +103,13 @@ void GlesCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_
         Vec2 p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = m_view.apply(quad.corners[i]);
-        if (isAxisAligned(p))
+        const bool aligned = isAxisAligned(p);
+        if (aligned)
             snap(p);
-        append(name, blend, p, uv, quad.tint);
+        append({gl.name, blendFor(gl, blend, quad.tint.opacity),
+                aligned &&
+                    oneToOne(p, static_cast<float>(texture.width()), static_cast<float>(texture.height()))},
+               p, uv, quad.tint);
     }
 }
 
@@ -99,7 +117,7 @@ void GlesCanvas::flush() {
     if (m_batch.empty())
         return;
     m_device.bindOutput(m_framebuffer, m_size);
-    m_device.drawQuads(m_batchTexture, m_batchBlend, m_batch.data(), m_batch.size() / 4);
+    m_device.drawQuads(m_batchKey, m_batch.data(), m_batch.size() / 4);
     countDrawCall();
     m_batch.clear();
 }

@@ -8,9 +8,9 @@
 namespace engine {
 
 // The backend over OpenGL ES 2: quads go out in batches, one draw call for each run of quads of one
-// texture and blend mode. Axis-aligned quads land on whole pixels as the SDL backend places them, so
-// the two backends agree; turned quads are drawn as they are. Every call needs the device's context
-// current.
+// texture, blending and filter (GlesBatch). Axis-aligned quads land on whole pixels as the SDL backend
+// places them, so the two backends agree; turned quads are drawn as they are. Every call needs the
+// device's context current.
 class GlesCanvas : public RenderBackend {
 public:
     // Draws into `framebuffer` (0: the context's own surface) of `size` pixels. The device is not owned.
@@ -34,7 +34,7 @@ public:
     Image readPixels();
 
 private:
-    void append(GLuint texture, BlendMode blend, const Vec2 (&corners)[4], const float (&uv)[8], Tint tint);
+    void append(const GlesBatch& batch, const Vec2 (&corners)[4], const float (&uv)[8], Tint tint);
     bool offOutput(const Vec2 (&corners)[4]) const;
 
     GlesDevice& m_device;
@@ -42,8 +42,7 @@ private:
     PixelSize m_size;
     Transform m_view;
     std::vector<GlesVertex> m_batch;
-    GLuint m_batchTexture = 0;
-    BlendMode m_batchBlend = BlendMode::Alpha;
+    GlesBatch m_batchKey;
 };
 
 } // namespace engine

@@ -121,7 +121,7 @@ void GlesDevice::clear(Rgba color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlesDevice::drawQuads(GLuint texture, BlendMode blend, const GlesVertex* vertices, std::size_t quads) {
+void GlesDevice::drawQuads(const GlesBatch& batch, const GlesVertex* vertices, std::size_t quads) {
     if (!ready() || quads == 0)
         return;
     if (m_cache.program != m_program.id()) {
@@ -134,16 +134,27 @@ void GlesDevice::drawQuads(GLuint texture, BlendMode blend, const GlesVertex* ve
                     -2.0f / static_cast<float>(size.height));
         m_cache.scaleFor = size;
     }
-    if (m_cache.texture != texture) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        m_cache.texture = texture;
+    if (m_cache.texture != batch.texture || m_cache.nearest != batch.nearest) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        // The filter is the texture's own state: set with every change of texture.
+        const GLint filter = batch.nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        m_cache.texture = batch.texture;
+        m_cache.nearest = batch.nearest;
     }
+    const GlesBlend blend = batch.blend;
     if (m_cache.blend != static_cast<int>(blend)) {
         // Straight alpha as the SDL backend blends: colour over, alpha accumulates; additive leaves alpha.
-        if (blend == BlendMode::Additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (blend == GlesBlend::Copy) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            if (blend == GlesBlend::Additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
         m_cache.blend = static_cast<int>(blend);
     }
     if (!m_cache.attributes) {

@@ -17,6 +17,18 @@ struct GlesVertex {
     std::uint8_t r, g, b, a;
 };
 
+// How a batch blends: Copy is Alpha for opaque pictures at full opacity, with blending off.
+enum class GlesBlend { Copy, Alpha, Additive };
+
+// What one draw call shares: the texture, the blending, and the filter (nearest where every quad shows
+// its texels 1:1 on whole pixels, where it gives what linear gives, only cheaper).
+struct GlesBatch {
+    GLuint texture = 0;
+    GlesBlend blend = GlesBlend::Alpha;
+    bool nearest = false;
+    friend bool operator==(const GlesBatch&, const GlesBatch&) = default;
+};
+
 // The engine's drawing state in the GL context current on the drawing thread: the shader program, the
 // quad buffers, the textures and a cache of the bindings, so that unchanged state is not set again.
 // While it lives it is the GLState handler: a renderer restart (new context) rebuilds it in place.
@@ -48,14 +60,15 @@ public:
     // Makes `framebuffer` (0: the context's own surface) of `size` pixels the output.
     void bindOutput(GLuint framebuffer, PixelSize size);
     void clear(Rgba color);
-    // Draws `quads` quads (4 vertices each, counter-clockwise) of one texture and blend mode in one call.
-    void drawQuads(GLuint texture, BlendMode blend, const GlesVertex* vertices, std::size_t quads);
+    // Draws `quads` quads (4 vertices each, counter-clockwise) of one batch in one call.
+    void drawQuads(const GlesBatch& batch, const GlesVertex* vertices, std::size_t quads);
     GlesTextures& textures() { return m_textures; }
 
 private:
     struct Cache {
         GLuint program = kUnknown;
         GLuint texture = kUnknown;
+        bool nearest = false;
         int blend = -1;
         GLuint framebuffer = kUnknown;
         PixelSize viewport{-1, -1};

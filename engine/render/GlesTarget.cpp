@@ -36,6 +36,7 @@ struct GlesTarget : RenderTarget::Impl {
     void draw(Node& root) override { nodes->draw(root); }
 
     Image readPixels() override { return canvas->readPixels(); }
+    std::size_t lastDrawCalls() const override { return canvas->lastFrameDrawCalls(); }
 };
 
 } // namespace

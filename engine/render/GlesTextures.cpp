@@ -16,20 +16,20 @@ void deleteIfKnown(GLuint name) {
 
 } // namespace
 
-GLuint GlesTextures::create(const Texture& texture) {
+GlesTexture GlesTextures::create(const Texture& texture) {
     SDL_Surface* surface = texture.surface();
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (!surface || surface->w <= 0 || surface->h <= 0 || surface->w > largest || surface->h > largest) {
         log("cannot draw picture %s: no pixels of a size GL takes", texture.name().c_str());
-        return 0;
+        return {};
     }
     // GLES 2 takes RGBA bytes; the pictures are ARGB8888 words.
     m_pixels.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
     if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                           SDL_PIXELFORMAT_RGBA32, m_pixels.data(), surface->w * 4) != 0) {
         log("cannot draw picture %s: %s", texture.name().c_str(), SDL_GetError());
-        return 0;
+        return {};
     }
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -45,34 +45,38 @@ GLuint GlesTextures::create(const Texture& texture) {
         log("cannot draw picture %s: GL refused its %d x %d pixels", texture.name().c_str(), surface->w,
             surface->h);
         glDeleteTextures(1, &name);
-        return 0;
+        return {};
     }
     ++m_uploads;
-    return name;
+    // An opaque picture at full opacity needs no blending, which spares the rasteriser reading the target.
+    bool opaque = true;
+    for (std::size_t i = 3; i < m_pixels.size() && opaque; i += 4)
+        opaque = m_pixels[i] == 0xff;
+    return {name, opaque};
 }
 
-GLuint GlesTextures::nameFor(const Texture& texture) {
+GlesTexture GlesTextures::textureFor(const Texture& texture) {
     auto found = m_entries.find(texture.id());
     if (found != m_entries.end()) {
         found->second.lastFrame = m_frame;
-        return found->second.name;
+        return found->second.texture;
     }
     // A failed upload is remembered too, so it is logged once and not retried every frame.
     const Entry entry{create(texture), m_frame};
     m_entries.emplace(texture.id(), entry);
-    return entry.name;
+    return entry.texture;
 }
 
 void GlesTextures::upload(const Texture& texture) {
     Entry& entry = m_entries[texture.id()];
-    deleteIfKnown(entry.name);
-    entry.name = create(texture);
+    deleteIfKnown(entry.texture.name);
+    entry.texture = create(texture);
     entry.lastFrame = m_frame;
 }
 
 void GlesTextures::releaseAll() {
     for (auto& [id, entry] : m_entries)
-        deleteIfKnown(entry.name);
+        deleteIfKnown(entry.texture.name);
     m_entries.clear();
 }
 
@@ -80,7 +84,7 @@ void GlesTextures::endFrame() {
     ++m_frame;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (m_frame - it->second.lastFrame > kKeepFrames) {
-            deleteIfKnown(it->second.name);
+            deleteIfKnown(it->second.texture.name);
             it = m_entries.erase(it);
         } else {
             ++it;

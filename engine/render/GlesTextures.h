@@ -10,6 +10,12 @@ namespace engine {
 
 class Texture;
 
+// A texture as GL holds it: its name (0: it could not be uploaded) and whether every pixel is opaque.
+struct GlesTexture {
+    GLuint name = 0;
+    bool opaque = false;
+};
+
 // The GL textures of one context, by Texture::id(), each uploaded once from the texture's decoded
 // picture. Textures not drawn for kKeepFrames frames are deleted at endFrame().
 class GlesTextures {
@@ -21,8 +27,8 @@ public:
     GlesTextures(const GlesTextures&) = delete;
     GlesTextures& operator=(const GlesTextures&) = delete;
 
-    // The GL name of the texture, uploaded now if it has none; 0 when it cannot be (logged once).
-    GLuint nameFor(const Texture& texture);
+    // The GL texture, uploaded now if it has none; name 0 when it cannot be (logged once).
+    GlesTexture textureFor(const Texture& texture);
     // Uploads the texture again (a new name), whether or not it had one.
     void upload(const Texture& texture);
     // Deletes the names the current context knows and forgets the others (they went with their context).
@@ -35,10 +41,10 @@ public:
 
 private:
     struct Entry {
-        GLuint name = 0; // 0: the upload failed, and is not retried
+        GlesTexture texture; // name 0: the upload failed, and is not retried
         std::uint64_t lastFrame = 0;
     };
-    GLuint create(const Texture& texture);
+    GlesTexture create(const Texture& texture);
 
     std::unordered_map<std::uint64_t, Entry> m_entries;
     std::vector<std::uint8_t> m_pixels; // conversion buffer, kept between uploads

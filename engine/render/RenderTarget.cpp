@@ -46,6 +46,8 @@ struct SoftwareTarget : RenderTarget::Impl {
         SDL_RenderFlush(renderer); // the surface holds the picture when draw returns
     }
 
+    std::size_t lastDrawCalls() const override { return canvas->lastFrameDrawCalls(); }
+
     Image readPixels() override {
         SDL_RenderFlush(renderer);
         Image image;
@@ -100,6 +102,10 @@ void RenderTarget::draw(Node& root) {
 
 Image RenderTarget::readPixels() const {
     return m_impl->valid() ? m_impl->readPixels() : Image{};
+}
+
+std::size_t RenderTarget::lastDrawCalls() const {
+    return m_impl->valid() ? m_impl->lastDrawCalls() : 0;
 }
 
 int RenderTarget::width() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
     int height() const;
     // True when the target draws through GL.
     bool isGles() const { return m_gles; }
+    // Draw calls the last draw() issued.
+    std::size_t lastDrawCalls() const;
 
     struct Impl;
 

@@ -14,6 +14,7 @@ struct RenderTarget::Impl {
     virtual void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) = 0;
     virtual void draw(Node& root) = 0;
     virtual Image readPixels() = 0;
+    virtual std::size_t lastDrawCalls() const = 0;
 
     int width = 0;
     int height = 0;

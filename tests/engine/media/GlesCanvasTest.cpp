@@ -146,12 +146,13 @@ struct BatchCase {
     int sprites;
     int textures;  // the sprites take them in turn
     bool additive; // every other sprite blends additively
+    bool scaled;   // every other sprite is drawn at twice its size (filtered, not copied 1:1)
     int drawCalls;
 };
 
 class GlesBatching : public mediatest::GlesScreen, public ::testing::WithParamInterface<BatchCase> {};
 
-TEST_P(GlesBatching, OneDrawCallPerRunOfOneTextureAndBlend) {
+TEST_P(GlesBatching, OneDrawCallPerRunOfOneTextureBlendAndFilter) {
     const BatchCase& c = GetParam();
     std::vector<std::shared_ptr<engine::Texture>> textures;
     for (int t = 0; t < c.textures; ++t)
@@ -164,7 +165,10 @@ TEST_P(GlesBatching, OneDrawCallPerRunOfOneTextureAndBlend) {
             node = std::make_unique<mediatest::AdditiveSwatch>(texture);
         else
             node = pictureSprite(texture);
-        scene->addChild(std::move(node))->setPosition(4.0f + 4 * (i % 14), 4.0f + 4 * (i / 14));
+        Node* placed = scene->addChild(std::move(node));
+        placed->setPosition(4.0f + 4 * (i % 14), 4.0f + 4 * (i / 14));
+        if (c.scaled && i % 2 == 1)
+            placed->setScale(2.0f);
     }
     engine::GlesCanvas canvas(*m_device, 0, {mediatest::kWidth, mediatest::kHeight});
     engine::NodeRenderer renderer(canvas);
@@ -173,9 +177,10 @@ TEST_P(GlesBatching, OneDrawCallPerRunOfOneTextureAndBlend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GlesBatching,
-                         ::testing::Values(BatchCase{"oneTexture", 40, 1, false, 1},
-                                           BatchCase{"twoTexturesInTurn", 10, 2, false, 10},
-                                           BatchCase{"blendInTurn", 10, 1, true, 10}),
+                         ::testing::Values(BatchCase{"oneTexture", 40, 1, false, false, 1},
+                                           BatchCase{"twoTexturesInTurn", 10, 2, false, false, 10},
+                                           BatchCase{"blendInTurn", 10, 1, true, false, 10},
+                                           BatchCase{"scaleInTurn", 10, 1, false, true, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlesCanvasTest, AFailedTargetDrawsNothingAndReadsEmpty) {
