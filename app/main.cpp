@@ -1,6 +1,6 @@
-#include "app/driver/HeadlessRun.h"
 #include "app/driver/Options.h"
-#include "app/driver/WindowRun.h"
+#include "app/headless/HeadlessRun.h"
+#include "app/window/WindowRun.h"
 
 #include <iostream>
 #include <string>

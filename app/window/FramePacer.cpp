@@ -1,4 +1,4 @@
-#include "app/driver/FramePacer.h"
+#include "app/window/FramePacer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/driver/MessageStrip.h"
+#include "app/window/MessageStrip.h"
 
 #include "engine/render/RenderBackend.h"
 #include "engine/textures/Texture.h"

@@ -1,4 +1,4 @@
-#include "app/driver/Transcript.h"
+#include "app/headless/Transcript.h"
 
 Transcript::Transcript(std::ostream& out) : m_out(out) {
     engine::Effects::addObserver(this);

@@ -1,9 +1,9 @@
-#include "app/driver/ScriptRunner.h"
+#include "app/headless/ScriptRunner.h"
 
 #include "app/driver/FrameTimes.h"
-#include "app/driver/SceneDump.h"
-#include "app/driver/StateDump.h"
-#include "app/driver/Transcript.h"
+#include "app/headless/SceneDump.h"
+#include "app/headless/StateDump.h"
+#include "app/headless/Transcript.h"
 #include "engine/base/Application.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"

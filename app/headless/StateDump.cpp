@@ -1,4 +1,4 @@
-#include "app/driver/StateDump.h"
+#include "app/headless/StateDump.h"
 
 #include "engine/base/Json.h"
 #include "shell/GameState.h"

@@ -1,10 +1,10 @@
-#include "app/driver/HeadlessRun.h"
+#include "app/headless/HeadlessRun.h"
 
 #include "app/driver/FrameReport.h"
 #include "app/driver/GameSession.h"
 #include "app/driver/Options.h"
-#include "app/driver/ScriptRunner.h"
-#include "app/driver/Transcript.h"
+#include "app/headless/ScriptRunner.h"
+#include "app/headless/Transcript.h"
 #include "engine/render/EglContext.h"
 #include "engine/render/GlesDevice.h"
 

@@ -1,4 +1,4 @@
-#include "app/driver/Script.h"
+#include "app/headless/Script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/app/HeadlessFixture.h"
+#include "tests/app/headless/HeadlessFixture.h"
 #include "tests/support/game/LevelPlayer.h"
 
 #include "engine/director/Director.h"

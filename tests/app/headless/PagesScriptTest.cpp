@@ -1,5 +1,5 @@
-#include "tests/app/HeadlessFixture.h"
-#include "tests/app/JsonValue.h"
+#include "tests/app/headless/HeadlessFixture.h"
+#include "tests/app/headless/JsonValue.h"
 #include "tests/support/game/LevelPlayer.h"
 
 #include "engine/director/Director.h"

@@ -1,7 +1,7 @@
-#include "tests/app/HeadlessFixture.h"
+#include "tests/app/headless/HeadlessFixture.h"
 
-#include "app/driver/HeadlessRun.h"
 #include "app/driver/Options.h"
+#include "app/headless/HeadlessRun.h"
 
 #include <algorithm>
 #include <sstream>

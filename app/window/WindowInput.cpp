@@ -1,4 +1,4 @@
-#include "app/driver/WindowInput.h"
+#include "app/window/WindowInput.h"
 
 #include "engine/base/Application.h"
 #include "engine/director/Director.h"

@@ -1,5 +1,5 @@
 #include "app/driver/FrameTimes.h"
-#include "app/driver/FramePacer.h"
+#include "app/window/FramePacer.h"
 
 #include <gtest/gtest.h>
 

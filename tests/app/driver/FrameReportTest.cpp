@@ -1,4 +1,4 @@
-#include "tests/app/HeadlessFixture.h"
+#include "tests/app/headless/HeadlessFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/driver/TerminalEcho.h"
+#include "app/window/TerminalEcho.h"
 
 TerminalEcho::TerminalEcho(std::ostream& out) : m_out(out) {
     engine::Effects::addObserver(this);

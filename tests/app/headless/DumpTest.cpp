@@ -1,8 +1,8 @@
-#include "tests/app/HeadlessFixture.h"
-#include "tests/app/JsonValue.h"
+#include "tests/app/headless/HeadlessFixture.h"
+#include "tests/app/headless/JsonValue.h"
 #include "tests/support/engine/ImageCompare.h"
 
-#include "app/driver/SceneDump.h"
+#include "app/headless/SceneDump.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"

@@ -1,8 +1,8 @@
-#include "tests/app/HeadlessFixture.h"
-#include "tests/app/JsonValue.h"
+#include "tests/app/headless/HeadlessFixture.h"
+#include "tests/app/headless/JsonValue.h"
 
-#include "app/driver/HeadlessRun.h"
 #include "app/driver/Options.h"
+#include "app/headless/HeadlessRun.h"
 #include "shell/HostClasses.h"
 
 #include <SDL2/SDL_image.h>

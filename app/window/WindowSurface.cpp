@@ -1,4 +1,4 @@
-#include "app/driver/WindowSurface.h"
+#include "app/window/WindowSurface.h"
 
 #include "engine/render/GlesCanvas.h"
 #include "engine/render/GlesDevice.h"

@@ -1,4 +1,4 @@
-#include "app/driver/SceneDump.h"
+#include "app/headless/SceneDump.h"
 
 #include "engine/base/Json.h"
 #include "engine/director/Director.h"

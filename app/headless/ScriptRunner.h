@@ -1,6 +1,6 @@
 #pragma once
-#include "app/driver/Script.h"
 #include "app/driver/Stopwatch.h"
+#include "app/headless/Script.h"
 
 #include <istream>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "app/driver/WindowInput.h"
+#include "app/window/WindowInput.h"
 
 #include "engine/director/GLView.h"
 #include "engine/store/Store.h"

@@ -1,4 +1,4 @@
-#include "tests/app/JsonValue.h"
+#include "tests/app/headless/JsonValue.h"
 
 #include <cstdlib>
 #include <cstring>
