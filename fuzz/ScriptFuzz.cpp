@@ -2,7 +2,7 @@
 // (blank, comment) neither, and an error line stays short whatever the line.
 #include "fuzz/FuzzTarget.h"
 
-#include "app/driver/Script.h"
+#include "app/headless/Script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
