@@ -81,8 +81,17 @@ std::unique_ptr<RenderTarget::Impl> makeSoftwareTarget(int width, int height) {
     return target;
 }
 
-RenderTarget::RenderTarget(int width, int height)
-    : RenderTarget(width, height, GlesDevice::contextIsCurrent() ? GlesDevice::active() : nullptr) {}
+namespace {
+
+// The device drawing the frames in the current context, or nullptr (then the software renderer draws).
+GlesDevice* currentDevice() {
+    GlesDevice* device = GlesDevice::active();
+    return device && device->ready() && GlesDevice::contextIsCurrent() ? device : nullptr;
+}
+
+} // namespace
+
+RenderTarget::RenderTarget(int width, int height) : RenderTarget(width, height, currentDevice()) {}
 
 RenderTarget::RenderTarget(int width, int height, GlesDevice* device)
     : m_impl(device ? makeGlesTarget(*device, width, height) : makeSoftwareTarget(width, height)),
