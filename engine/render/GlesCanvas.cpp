@@ -23,6 +23,10 @@ bool oneToOne(const Vec2 (&p)[4], float width, float height) {
            std::fabs(std::fabs(p[3].y - p[0].y) - height) < 1e-3f;
 }
 
+bool isTinted(Tint tint) {
+    return tint.opacity != 255 || !(tint.color == Color3{});
+}
+
 GlesBlend blendFor(const GlesTexture& texture, BlendMode blend, std::uint8_t opacity) {
     if (blend == BlendMode::Additive)
         return GlesBlend::Additive;
@@ -56,9 +60,14 @@ void GlesCanvas::append(const GlesBatch& batch, const Vec2 (&p)[4], const float 
     if (!m_batch.empty() && (!(batch == m_batchKey) || m_batch.size() >= GlesDevice::kMostQuads * 4))
         flush();
     m_batchKey = batch;
+    const auto premultiplied = [&tint](std::uint8_t c) {
+        return static_cast<std::uint8_t>((c * tint.opacity + 127) / 255);
+    };
+    const std::uint8_t r = premultiplied(tint.color.r);
+    const std::uint8_t g = premultiplied(tint.color.g);
+    const std::uint8_t b = premultiplied(tint.color.b);
     for (int i = 0; i < 4; ++i)
-        m_batch.push_back({p[i].x, p[i].y, uv[2 * i], uv[2 * i + 1], tint.color.r, tint.color.g, tint.color.b,
-                           tint.opacity});
+        m_batch.push_back({p[i].x, p[i].y, uv[2 * i], uv[2 * i + 1], r, g, b, tint.opacity});
 }
 
 void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size destSize,
@@ -85,7 +94,7 @@ void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size de
     const bool wholeTexels =
         source.origin.x == std::floor(source.origin.x) && source.origin.y == std::floor(source.origin.y);
     append({gl.name, blendFor(gl, blend, tint.opacity),
-            aligned && wholeTexels && oneToOne(p, source.size.width, source.size.height)},
+            aligned && wholeTexels && oneToOne(p, source.size.width, source.size.height), isTinted(tint)},
            p, uv, tint);
 }
 
@@ -108,7 +117,8 @@ void GlesCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_
             snap(p);
         append({gl.name, blendFor(gl, blend, quad.tint.opacity),
                 aligned &&
-                    oneToOne(p, static_cast<float>(texture.width()), static_cast<float>(texture.height()))},
+                    oneToOne(p, static_cast<float>(texture.width()), static_cast<float>(texture.height())),
+                isTinted(quad.tint)},
                p, uv, quad.tint);
     }
 }

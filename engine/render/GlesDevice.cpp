@@ -36,7 +36,8 @@ GlesDevice::~GlesDevice() {
         s_active = nullptr;
     m_textures.releaseAll();
     releaseBuffers();
-    m_program.release();
+    m_plain.release();
+    m_tinted.release();
 }
 
 GlesDevice* GlesDevice::active() {
@@ -53,10 +54,12 @@ void GlesDevice::invalidateStateCache() {
 }
 
 void GlesDevice::reloadDefaultShaders() {
-    m_program.release();
-    m_program.build();
+    m_plain.release();
+    m_tinted.release();
+    m_plain.build(false);
+    m_tinted.build(true);
     m_cache.program = kUnknown;
-    m_cache.scaleFor = {-1, -1};
+    m_cache.scaleFor[0] = m_cache.scaleFor[1] = {-1, -1};
 }
 
 void GlesDevice::releaseBuffers() {
@@ -124,15 +127,17 @@ void GlesDevice::clear(Rgba color) {
 void GlesDevice::drawQuads(const GlesBatch& batch, const GlesVertex* vertices, std::size_t quads) {
     if (!ready() || quads == 0)
         return;
-    if (m_cache.program != m_program.id()) {
-        glUseProgram(m_program.id());
-        m_cache.program = m_program.id();
+    const GlesProgram& program = batch.tinted ? m_tinted : m_plain;
+    if (m_cache.program != program.id()) {
+        glUseProgram(program.id());
+        m_cache.program = program.id();
     }
     const PixelSize size = m_cache.viewport;
-    if (m_cache.scaleFor.width != size.width || m_cache.scaleFor.height != size.height) {
-        glUniform2f(m_program.pixelScale(), 2.0f / static_cast<float>(size.width),
+    PixelSize& scaleFor = m_cache.scaleFor[batch.tinted ? 1 : 0];
+    if (scaleFor.width != size.width || scaleFor.height != size.height) {
+        glUniform2f(program.pixelScale(), 2.0f / static_cast<float>(size.width),
                     -2.0f / static_cast<float>(size.height));
-        m_cache.scaleFor = size;
+        scaleFor = size;
     }
     if (m_cache.texture != batch.texture || m_cache.nearest != batch.nearest) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
@@ -145,15 +150,16 @@ void GlesDevice::drawQuads(const GlesBatch& batch, const GlesVertex* vertices, s
     }
     const GlesBlend blend = batch.blend;
     if (m_cache.blend != static_cast<int>(blend)) {
-        // Straight alpha as the SDL backend blends: colour over, alpha accumulates; additive leaves alpha.
+        // The SDL backend's blending of straight alpha, from premultiplied fragments: colour over, alpha
+        // accumulates; additive adds the weighted colour and leaves alpha.
         if (blend == GlesBlend::Copy) {
             glDisable(GL_BLEND);
         } else {
             glEnable(GL_BLEND);
             if (blend == GlesBlend::Additive)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
             else
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         m_cache.blend = static_cast<int>(blend);
     }

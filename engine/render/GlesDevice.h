@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// One vertex of a drawn quad: output pixels, texture coordinates, tint.
+// One vertex of a drawn quad: output pixels, texture coordinates, tint (premultiplied by its opacity).
 struct GlesVertex {
     float x, y;
     float u, v;
@@ -20,12 +20,13 @@ struct GlesVertex {
 // How a batch blends: Copy is Alpha for opaque pictures at full opacity, with blending off.
 enum class GlesBlend { Copy, Alpha, Additive };
 
-// What one draw call shares: the texture, the blending, and the filter (nearest where every quad shows
-// its texels 1:1 on whole pixels, where it gives what linear gives, only cheaper).
+// What one draw call shares: the texture, the blending, the filter (nearest where every quad shows its
+// texels 1:1 on whole pixels, where it gives what linear gives, only cheaper) and the program.
 struct GlesBatch {
     GLuint texture = 0;
     GlesBlend blend = GlesBlend::Alpha;
     bool nearest = false;
+    bool tinted = true; // some quad has a colour or an opacity below 255
     friend bool operator==(const GlesBatch&, const GlesBatch&) = default;
 };
 
@@ -49,7 +50,9 @@ public:
     // True when some GL context is current on the calling thread.
     static bool contextIsCurrent();
     // The program linked and the buffers made: drawing can work.
-    bool ready() const { return m_program.id() != 0 && m_vertexBuffer != 0 && m_indexBuffer != 0; }
+    bool ready() const {
+        return m_tinted.id() != 0 && m_plain.id() != 0 && m_vertexBuffer != 0 && m_indexBuffer != 0;
+    }
 
     void invalidateStateCache() override;
     void reloadDefaultShaders() override;
@@ -72,13 +75,14 @@ private:
         int blend = -1;
         GLuint framebuffer = kUnknown;
         PixelSize viewport{-1, -1};
-        PixelSize scaleFor{-1, -1};
+        PixelSize scaleFor[2] = {{-1, -1}, {-1, -1}}; // of the plain and the tinted program
         bool attributes = false;
     };
     static constexpr GLuint kUnknown = ~0u;
     void releaseBuffers();
 
-    GlesProgram m_program;
+    GlesProgram m_plain;
+    GlesProgram m_tinted;
     GlesTextures m_textures;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;

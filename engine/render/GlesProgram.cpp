@@ -22,13 +22,22 @@ void main() {
 }
 )";
 
-const char* const kFragmentSource = R"(
+const char* const kTintedSource = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 varying vec2 vTexCoord;
 varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+const char* const kPlainSource = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vTexCoord;
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord);
 }
 )";
 
@@ -52,11 +61,11 @@ GLuint compile(GLenum kind, const char* source) {
 
 } // namespace
 
-bool GlesProgram::build() {
+bool GlesProgram::build(bool tinted) {
     m_program = 0;
     m_pixelScale = -1;
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentSource);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, tinted ? kTintedSource : kPlainSource);
     GLuint program = vertex && fragment ? glCreateProgram() : 0;
     if (program) {
         glAttachShader(program, vertex);

@@ -3,8 +3,10 @@
 
 namespace engine {
 
-// The one shader program of quad drawing: vertices in output pixels (origin top left), a texture
-// coordinate and a tint each; the fragment is the texel times the tint.
+// A shader program of quad drawing: vertices in output pixels (origin top left), a texture coordinate and
+// a tint each. The tinted program's fragment is the texel times the tint (premultiplied, as the texels
+// are); the plain one's is the texel, for quads of no tint at full opacity, which the rasteriser then
+// spares a multiply per pixel.
 class GlesProgram {
 public:
     static constexpr GLuint kPosition = 0;
@@ -12,7 +14,7 @@ public:
     static constexpr GLuint kColor = 2;
 
     // Compiles and links in the current context; false (logged) when the context refuses.
-    bool build();
+    bool build(bool tinted);
     // Deletes the program when the current context knows it; otherwise (its context is gone) only
     // forgets the name.
     void release();

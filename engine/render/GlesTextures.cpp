@@ -31,6 +31,17 @@ GlesTexture GlesTextures::create(const Texture& texture) {
         log("cannot draw picture %s: %s", texture.name().c_str(), SDL_GetError());
         return {};
     }
+    // Premultiplied texels filter without dark fringes and blend with one multiply less. An opaque
+    // picture at full opacity needs no blending at all, which spares the rasteriser reading the target.
+    bool opaque = true;
+    for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
+        const unsigned alpha = m_pixels[i + 3];
+        if (alpha == 0xff)
+            continue;
+        opaque = false;
+        for (std::size_t c = i; c < i + 3; ++c)
+            m_pixels[c] = static_cast<std::uint8_t>((m_pixels[c] * alpha + 127) / 255);
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -48,10 +59,6 @@ GlesTexture GlesTextures::create(const Texture& texture) {
         return {};
     }
     ++m_uploads;
-    // An opaque picture at full opacity needs no blending, which spares the rasteriser reading the target.
-    bool opaque = true;
-    for (std::size_t i = 3; i < m_pixels.size() && opaque; i += 4)
-        opaque = m_pixels[i] == 0xff;
     return {name, opaque};
 }
 

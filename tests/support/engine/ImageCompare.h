@@ -11,7 +11,7 @@ namespace enginetest {
 struct Tolerance {
     int channel = 8;         // a pixel agrees when no channel is further apart than this
     double edgeShare = 0.01; // share of pixels that may disagree (edges that fell a pixel apart)
-    double mean = 1.0;       // mean channel difference over the whole picture
+    double mean = 1.5;       // mean channel difference (SDL rounds blends down a step or two, GL to nearest)
     int blockChannel = 4;    // the mean colours of every 8 x 8 block may be this far apart
 };
 
