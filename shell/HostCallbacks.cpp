@@ -10,6 +10,10 @@
 
 namespace {
 
+// Groups of the frame loop's bounded queue: under a flood a callback may drop an older one of its group
+// that is still waiting. The two ad notices write the same flag, so the later of either supersedes.
+enum Group : int { kBannerRoom = 1, kShareDone, kAdNotice };
+
 void adNotice(const char* text, bool available) {
     engine::showMessageBox(text, text);
     engine::Store::instance().setBool("isAdColonyAdAvailable", available);
@@ -31,17 +35,18 @@ void HostCallbacks::AdColonyVideoShown() {
 }
 
 void HostCallbacks::postScaleMyView(std::string percent) {
-    engine::Director::instance().post([percent = std::move(percent)] { BannerRoom::ScaleMyView(percent); });
+    engine::Director::instance().postBounded(
+        kBannerRoom, [percent = std::move(percent)] { BannerRoom::ScaleMyView(percent); });
 }
 
 void HostCallbacks::postSaveShareCallback() {
-    engine::Director::instance().post(&HostCallbacks::saveShareCallback);
+    engine::Director::instance().postBounded(kShareDone, &HostCallbacks::saveShareCallback);
 }
 
 void HostCallbacks::postIsAdColonyAdAvailable() {
-    engine::Director::instance().post(&HostCallbacks::isAdColonyAdAvailable);
+    engine::Director::instance().postBounded(kAdNotice, &HostCallbacks::isAdColonyAdAvailable);
 }
 
 void HostCallbacks::postAdColonyVideoShown() {
-    engine::Director::instance().post(&HostCallbacks::AdColonyVideoShown);
+    engine::Director::instance().postBounded(kAdNotice, &HostCallbacks::AdColonyVideoShown);
 }

@@ -3,7 +3,9 @@
 
 // The host's callbacks into the game. The plain ones run their effects at once and belong on the
 // frame loop; the post ones may be called from any thread and queue the same callback for the start
-// of the next frame.
+// of the next frame. Under a flood they wait in the director's bounded queue: a frame runs at most
+// Director::kBoundedPerFrame of them, and once Director::kBoundedCapacity wait, a new one drops the
+// oldest waiting one of its kind (banner room, share done, ad notice), so the last of each kind runs.
 class HostCallbacks {
 public:
     HostCallbacks() = delete;

@@ -88,6 +88,8 @@ void Director::teardown() {
         next.reset();
         running.reset();
         queue.clear();
+        m_bounded.clear();
+        m_frameEnd.clear();
         releaseDropped();
         std::lock_guard lock(m_queueMutex);
         if (!m_running && !m_next && m_dropped.empty() && m_queue.empty() && !m_switchHook && !m_enteredHook)
@@ -170,6 +172,7 @@ void Director::switchScene() {
 void Director::step() {
     if (!m_animating)
         return;
+    m_frameThread.store(std::this_thread::get_id(), std::memory_order_relaxed);
     const bool switching = m_next != nullptr;
     if (switching)
         switchScene();
@@ -184,6 +187,10 @@ void Director::step() {
         for (auto& fn : queue)
             fn();
     }
+    if (!m_bounded.empty()) {
+        for (auto& fn : m_bounded.take(kBoundedPerFrame))
+            fn();
+    }
 
     if (!m_paused) {
         const float dt = static_cast<float>(m_interval);
@@ -194,7 +201,23 @@ void Director::step() {
         releaseDropped();
     if (switching)
         m_textures->removeUnusedTextures();
+    m_frameThread.store(std::thread::id(), std::memory_order_relaxed);
+    std::vector<std::function<void()>> frameEnd;
+    frameEnd.swap(m_frameEnd);
+    for (auto& fn : frameEnd)
+        fn();
     ++m_frames;
+}
+
+void Director::postBounded(int group, std::function<void()> fn) {
+    m_bounded.push(group, std::move(fn));
+}
+
+bool Director::runAtFrameEnd(std::function<void()> fn) {
+    if (!fn || m_frameThread.load(std::memory_order_relaxed) != std::this_thread::get_id())
+        return false;
+    m_frameEnd.push_back(std::move(fn));
+    return true;
 }
 
 void Director::post(std::function<void()> fn) {

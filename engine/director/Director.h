@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Geometry.h"
+#include "engine/director/BoundedQueue.h"
 #include "engine/director/Touch.h"
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -76,6 +78,17 @@ public:
     std::uint64_t getFrameCount() const { return m_frames; }
     // Thread-safe: fn runs on the frame-loop thread at the start of the next step().
     void post(std::function<void()> fn);
+    // Thread-safe, for posters that may flood the frame loop (host callbacks): fn runs on the frame-loop
+    // thread at the start of a coming step(), after the plain posts, in posting order, at most
+    // kBoundedPerFrame in one frame. At most kBoundedCapacity wait; beyond that a post drops a waiting
+    // function that a later one of the same group supersedes (BoundedQueue), so the last of each group runs.
+    void postBounded(int group, std::function<void()> fn);
+    static constexpr std::size_t kBoundedCapacity = 1024;
+    static constexpr std::size_t kBoundedPerFrame = 256;
+    const BoundedQueue& getBoundedQueue() const { return m_bounded; }
+    // Called inside step() on its thread: fn runs at the end of this frame and true is returned. Anywhere
+    // else nothing is kept and false is returned (the caller acts at once).
+    bool runAtFrameEnd(std::function<void()> fn);
 
     // Front ends deliver input here (view coordinates).
     void dispatchTouchesBegan(const std::vector<TouchPoint>& points);
@@ -119,6 +132,10 @@ private:
     // Functions posted and not yet taken: a frame takes the queue lock only when some wait. Changed
     // under the lock; a post that races with a frame runs on the frame after.
     std::atomic<std::size_t> m_posted{0};
+    BoundedQueue m_bounded{kBoundedCapacity};
+    // The thread inside step(), or no thread.
+    std::atomic<std::thread::id> m_frameThread{};
+    std::vector<std::function<void()>> m_frameEnd;
     bool m_tornDown = false;
 };
 

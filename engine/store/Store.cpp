@@ -5,6 +5,8 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/LiveDirector.h"
 #include "engine/store/StoreFile.h"
 
 #include <cerrno>
@@ -114,11 +116,29 @@ bool Store::getBool(const std::string& key, bool fallback) {
 }
 
 bool Store::flush() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_writeAtFrameEnd)
+            return true;
+    }
+    // A flood of host callbacks asks for a flush each; one write per frame serves them all. The director is
+    // only looked at, never made, here.
+    Director* director = detail::liveDirector();
+    if (director && director->runAtFrameEnd([this] { write(); })) {
+        std::lock_guard lock(m_mutex);
+        m_writeAtFrameEnd = true;
+        return true;
+    }
+    return write();
+}
+
+bool Store::write() {
     EffectRecord record;
     record.kind = EffectKind::StoreFlush;
     bool written = false;
     {
         std::lock_guard lock(m_mutex);
+        m_writeAtFrameEnd = false;
         ensureLoaded();
         const std::string path = filePath();
         std::string error;

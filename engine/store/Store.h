@@ -23,7 +23,9 @@ public:
     float getFloat(const std::string& key, float fallback = 0.0f);
     bool getBool(const std::string& key, bool fallback = false);
     // Writes every value to the file; false when it could not be written (logged, and the transcript
-    // says `store flush failed: REASON` instead of `store flush`).
+    // says `store flush failed: REASON` instead of `store flush`). Asked for inside a frame, on its thread,
+    // the write waits for the frame's end, and all flushes asked for in one frame are written once then
+    // (true here; the transcript line comes with the write).
     bool flush();
     // The values as JSON, keys sorted: {"Ad_Gravity_Bottom":false,"Scale_Ratio":1}.
     std::string toJson();
@@ -35,9 +37,11 @@ private:
     void load();
     void ensureLoaded();
     void set(const std::string& key, std::variant<float, bool> value, const std::string& text);
+    bool write();
 
     std::mutex m_mutex;
     bool m_loaded = false;
+    bool m_writeAtFrameEnd = false;
     std::map<std::string, std::variant<float, bool>> m_values;
 };
 

@@ -1,14 +1,16 @@
 # Runs one Java host program against the library: it must exit with 0 (its own checks passed) and leave
 # no sanitizer report or JVM crash on its output; when LINE is given, the library's echoed log must hold
-# that line exactly COUNT times.
-# Variables: JAVA, CLASSPATH, MAIN, LIBRARY, ARGS (optional), LINE and COUNT (optional), PRELOAD (optional).
+# that line exactly COUNT times; when LAST_MATCH is given, the last log line it matches must be LAST.
+# Variables: JAVA, CLASSPATH, MAIN, LIBRARY, and optional: JAVA_OPTIONS, ARGS, LINE and COUNT, LAST_MATCH and
+# LAST, PRELOAD.
 if(PRELOAD)
   set(ENV{LD_PRELOAD} "${PRELOAD}")
 endif()
 set(ENV{MIREVALE_LOG_ECHO} 1)
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
+separate_arguments(options UNIX_COMMAND "${JAVA_OPTIONS}")
 execute_process(
-  COMMAND ${JAVA} -Xcheck:jni -cp ${CLASSPATH} ${MAIN} ${LIBRARY} ${extra}
+  COMMAND ${JAVA} -Xcheck:jni ${options} -cp ${CLASSPATH} ${MAIN} ${LIBRARY} ${extra}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
@@ -24,12 +26,24 @@ foreach(sign "ERROR: AddressSanitizer" "runtime error:" "WARNING: ThreadSanitize
     set(failed "${failed} [${sign}]")
   endif()
 endforeach()
+string(REPLACE "\n" ";" log_lines "${err}")
 if(DEFINED LINE)
-  string(REPLACE "\n" ";" lines "${err}")
+  set(lines ${log_lines})
   list(FILTER lines INCLUDE REGEX "^${LINE}$")
   list(LENGTH lines seen)
   if(NOT seen EQUAL COUNT)
     set(failed "${failed} [\"${LINE}\" ${seen} times, not ${COUNT}]")
+  endif()
+endif()
+if(DEFINED LAST_MATCH)
+  set(lines ${log_lines})
+  list(FILTER lines INCLUDE REGEX "${LAST_MATCH}")
+  set(last_seen "")
+  if(lines)
+    list(GET lines -1 last_seen)
+  endif()
+  if(NOT last_seen STREQUAL LAST)
+    set(failed "${failed} [last \"${LAST_MATCH}\" line is \"${last_seen}\", not \"${LAST}\"]")
   endif()
 endif()
 if(failed)

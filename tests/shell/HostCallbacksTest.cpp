@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -107,6 +108,72 @@ TEST_F(HostCallbacksTest, FirstCallbacksFromSeveralThreadsAtOnceAreAllKept) {
         frames(1);
         ASSERT_EQ(countLines("log Sharing Done"), kThreads) << "round " << round;
     }
+}
+
+TEST_F(HostCallbacksTest, FloodFromThreeThreadsStaysBoundedAndEndsInTheLastCallbacksState) {
+    launchApp();
+    frames(1);
+    clearEffects();
+    constexpr int kCalls = 20000;
+    std::atomic<int> hostsLeft{3};
+    std::vector<std::thread> hosts;
+    hosts.emplace_back([&] {
+        for (int i = 0; i < kCalls; ++i)
+            HostCallbacks::postScaleMyView(std::to_string(10 + (i % 9) * 10));
+        HostCallbacks::postScaleMyView("80");
+        --hostsLeft;
+    });
+    hosts.emplace_back([&] {
+        for (int i = 0; i < kCalls; ++i)
+            i % 2 ? HostCallbacks::postAdColonyVideoShown() : HostCallbacks::postIsAdColonyAdAvailable();
+        HostCallbacks::postIsAdColonyAdAvailable();
+        --hostsLeft;
+    });
+    hosts.emplace_back([&] {
+        for (int i = 0; i < kCalls; ++i)
+            HostCallbacks::postSaveShareCallback();
+        --hostsLeft;
+    });
+
+    const auto& queue = engine::Director::instance().getBoundedQueue();
+    auto frameChecked = [&] {
+        const std::size_t before = m_recorder.records().size();
+        frames(1);
+        const auto& records = m_recorder.records();
+        std::size_t callbacks = 0, flushes = 0;
+        for (std::size_t i = before; i < records.size(); ++i) {
+            const std::string line = records[i].line();
+            callbacks +=
+                line.ends_with(" View Scale") || line == "log Sharing Done" || line.starts_with("box ");
+            flushes += line == "store flush";
+        }
+        EXPECT_LE(callbacks, engine::Director::kBoundedPerFrame);
+        EXPECT_LE(flushes, 1u);
+        EXPECT_LE(queue.size(), engine::Director::kBoundedCapacity);
+    };
+    int floodFrames = 0;
+    while (hostsLeft.load() > 0 && !HasFailure()) {
+        frameChecked();
+        ++floodFrames;
+    }
+    for (std::thread& host : hosts)
+        host.join();
+    for (int i = 0; i < 5 && !queue.empty(); ++i)
+        frameChecked();
+    EXPECT_TRUE(queue.empty()) << "after " << floodFrames << " frames of flood";
+
+    EXPECT_EQ(ScalePixels, 80.0f);
+    const std::vector<std::string> logs = lines(engine::EffectKind::Log);
+    const auto lastReport = std::find_if(
+        logs.rbegin(), logs.rend(), [](const std::string& line) { return line.ends_with(" View Scale"); });
+    ASSERT_NE(lastReport, logs.rend());
+    EXPECT_EQ(*lastReport, "log 80 View Scale");
+    EXPECT_EQ(engine::Store::instance().getFloat("Scale_Ratio"), bannerSqueeze(80));
+    EXPECT_TRUE(engine::Store::instance().getBool("isAdColonyAdAvailable", false));
+    engine::Store::resetInstance();
+    EXPECT_TRUE(engine::Store::instance().getBool("isAdColonyAdAvailable", false)) << "flushed";
+    seconds(0.6);
+    EXPECT_EQ(running()->getScaleY(), bannerSqueeze(80));
 }
 
 } // namespace

@@ -82,7 +82,8 @@ TEST_F(HeadlessRun, HostCallbacksLandAtTheStartOfTheNextFrame) {
     EXPECT_GT(shared, available);
     EXPECT_GT(shown, shared);
     EXPECT_EQ(run.out[available + 1], "store set isAdColonyAdAvailable true");
-    EXPECT_EQ(run.out[available + 2], "store flush");
+    EXPECT_EQ(run.out[shared + 1], "store flush"); // at the end of the frame
+    EXPECT_EQ(run.out[shown + 2], "store flush");
     EXPECT_FALSE(JsonValue::parse(json[3]).value()["isAdColonyAdAvailable"].boolean);
 }
 

@@ -100,9 +100,9 @@ TEST_F(WindowInputTest, LettersSendTheOtherHostCallbacks) {
     key(SDLK_v);
     EXPECT_FALSE(hasLine("log Sharing Done")) << "the callbacks wait for the next frame";
     frames(1);
+    // The two flushes asked for in one frame are written once, at its end.
     const std::vector<std::string> expected = {"box AdColony ad Available | AdColony ad Available",
                                                "store set isAdColonyAdAvailable true",
-                                               "store flush",
                                                "log Sharing Done",
                                                "box AdColony Video Compelte | AdColony Video Compelte",
                                                "store set isAdColonyAdAvailable false",

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +183,42 @@ TEST_F(DirectorTest, PostIsSafeFromOtherThreads) {
     EXPECT_EQ(runs, 0);
     frames(1);
     EXPECT_EQ(runs, 1000);
+}
+
+TEST_F(DirectorTest, BoundedPostsRunAfterThePlainOnesAFramesShareAtATime) {
+    std::vector<int> order;
+    const int extra = 10;
+    for (int i = 0; i < static_cast<int>(Director::kBoundedPerFrame) + extra; ++i)
+        director().postBounded(1, [&order, i] { order.push_back(i); });
+    director().post([&] { order.push_back(-1); });
+    frames(1);
+    ASSERT_EQ(order.size(), Director::kBoundedPerFrame + 1);
+    EXPECT_EQ(order.front(), -1);
+    EXPECT_EQ(order.back(), static_cast<int>(Director::kBoundedPerFrame) - 1);
+    frames(1);
+    EXPECT_EQ(order.size(), Director::kBoundedPerFrame + 1 + extra);
+    EXPECT_TRUE(std::is_sorted(order.begin() + 1, order.end()));
+    EXPECT_TRUE(director().getBoundedQueue().empty());
+}
+
+TEST_F(DirectorTest, RunAtFrameEndKeepsOnlyWhatItsFrameThreadAsksForInAFrame) {
+    std::vector<std::string> order;
+    EXPECT_FALSE(director().runAtFrameEnd([&] { order.push_back("outside"); }));
+    director().runWithScene(coretest::namedScene("A"));
+    director().getRunningScene()->schedule("t", [&](float) { order.push_back("timer"); });
+    bool otherThreadKept = true;
+    director().post([&] {
+        EXPECT_TRUE(director().runAtFrameEnd([&] { order.push_back("end"); }));
+        std::thread([&] {
+            otherThreadKept = director().runAtFrameEnd([&] { order.push_back("other"); });
+        }).join();
+        order.push_back("posted");
+    });
+    frames(1);
+    EXPECT_FALSE(otherThreadKept);
+    EXPECT_EQ(order, (std::vector<std::string>{"posted", "timer", "end"}));
+    frames(1);
+    EXPECT_EQ(order.back(), "timer") << "a frame-end function runs once";
 }
 
 TEST_F(DirectorTest, PauseHoldsTimersButNotSwitchesOrQueue) {

@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 #include "engine/base/FileUtils.h"
+#include "engine/director/Director.h"
 #include "engine/store/StoreFile.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -250,6 +251,28 @@ TEST_F(StoreTest, SetsFromSeveralThreadsAllLand) {
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(Store::instance().getFloat("k" + std::to_string(t) + "_49", -1.0f), 49.0f);
     EXPECT_EQ(lines(EffectKind::StoreSet).size(), 200u);
+}
+
+TEST_F(StoreTest, FlushesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
+    Store& store = Store::instance();
+    store.setFloat("Scale_Ratio", 1.0f);
+    ASSERT_TRUE(store.flush()); // outside a frame: at once
+    const std::string before = contentsOf(path());
+    clearEffects();
+    std::string duringFrame;
+    engine::Director::instance().post([&] {
+        store.setBool("isAdColonyAdAvailable", true);
+        EXPECT_TRUE(store.flush());
+        store.setBool("isAdColonyAdAvailable", false);
+        EXPECT_TRUE(store.flush());
+        duringFrame = contentsOf(path());
+    });
+    frames(1);
+    EXPECT_EQ(duringFrame, before);
+    EXPECT_THAT(allLines(), ElementsAre("store set isAdColonyAdAvailable true",
+                                        "store set isAdColonyAdAvailable false", "store flush"));
+    Store::resetInstance();
+    EXPECT_FALSE(Store::instance().getBool("isAdColonyAdAvailable", true));
 }
 
 } // namespace
