@@ -30,7 +30,7 @@ struct GlesBatch {
     friend bool operator==(const GlesBatch&, const GlesBatch&) = default;
 };
 
-// The engine's drawing state in the GL context current on the drawing thread: the shader program, the
+// The engine's drawing state in the GL context current on the drawing thread: the shader programs, the
 // quad buffers, the textures and a cache of the bindings, so that unchanged state is not set again.
 // While it lives it is the GLState handler: a renderer restart (new context) rebuilds it in place.
 // Every call must come with its context current.
@@ -49,7 +49,7 @@ public:
     static GlesDevice* active();
     // True when some GL context is current on the calling thread.
     static bool contextIsCurrent();
-    // The program linked and the buffers made: drawing can work.
+    // The programs linked and the buffers made: drawing can work.
     bool ready() const {
         return m_tinted.id() != 0 && m_plain.id() != 0 && m_vertexBuffer != 0 && m_indexBuffer != 0;
     }
