@@ -117,7 +117,8 @@ TEST(ScriptParse, BadLinesSayWhy) {
 
 TEST(ScriptParse, ErrorsQuoteOnlyAShortPrefixOfALongWord) {
     const std::string word(100000, 'x');
-    const std::string accented = std::string(39, 'a') + "\xc3\xa9" + std::string(50, 'b'); // é across the cut
+    // An é (two bytes) across the cut at 40 bytes.
+    const std::string accented = std::string(39, 'a') + "\xc3\xa9" + std::string(50, 'b');
     const std::pair<std::string, std::string> cases[] = {
         {word, "unknown command '" + std::string(40, 'x') + "...'"},
         {"frames " + word,
