@@ -1,5 +1,5 @@
-#include "tests/engine/core/PictureFiles.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/PictureFiles.h"
 
 #include "engine/base/FastPaths.h"
 #include "engine/base/FileUtils.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "tests/engine/media/MediaTestSupport.h"
+#include "tests/support/engine/MediaTestSupport.h"
 
 #include "engine/render/EglContext.h"
 #include "engine/render/GlesDevice.h"

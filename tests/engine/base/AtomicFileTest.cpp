@@ -1,5 +1,5 @@
-#include "tests/engine/core/FileSyncJournal.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/FileSyncJournal.h"
 
 #include "engine/base/AtomicFile.h"
 

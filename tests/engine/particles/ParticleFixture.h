@@ -1,6 +1,6 @@
 #pragma once
-#include "tests/engine/media/MediaTestSupport.h"
-#include "tests/engine/media/ParticleFiles.h"
+#include "tests/engine/particles/ParticleFiles.h"
+#include "tests/support/engine/MediaTestSupport.h"
 
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"

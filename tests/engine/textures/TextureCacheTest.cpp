@@ -1,6 +1,6 @@
-#include "tests/engine/core/PictureFiles.h"
-#include "tests/engine/core/RecordingCanvas.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/PictureFiles.h"
+#include "tests/support/engine/RecordingCanvas.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"

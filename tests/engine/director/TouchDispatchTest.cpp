@@ -1,4 +1,4 @@
-#include "tests/engine/core/InputJournal.h"
+#include "tests/engine/director/InputJournal.h"
 #include "tests/support/engine/EngineFixture.h"
 
 #include "engine/director/Director.h"

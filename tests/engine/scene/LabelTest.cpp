@@ -1,5 +1,5 @@
-#include "tests/engine/core/RecordingCanvas.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/RecordingCanvas.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/scene/Label.h"

@@ -1,4 +1,4 @@
-#include "tests/engine/media/MediaTestSupport.h"
+#include "tests/support/engine/MediaTestSupport.h"
 
 #include "engine/scene/Scene.h"
 

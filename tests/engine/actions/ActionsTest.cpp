@@ -1,4 +1,4 @@
-#include "tests/engine/core/CoreTestNodes.h"
+#include "tests/support/engine/CoreTestNodes.h"
 #include "tests/support/engine/EngineFixture.h"
 
 #include "engine/actions/ActionManager.h"

@@ -1,4 +1,4 @@
-#include "tests/engine/media/ParticleFixture.h"
+#include "tests/engine/particles/ParticleFixture.h"
 
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleConfig.h"

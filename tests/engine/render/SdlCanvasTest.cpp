@@ -1,5 +1,5 @@
-#include "tests/engine/media/MediaTestSupport.h"
-#include "tests/engine/media/TestNodes.h"
+#include "tests/engine/render/TestNodes.h"
+#include "tests/support/engine/MediaTestSupport.h"
 
 #include "engine/render/NodeRenderer.h"
 #include "engine/render/SdlCanvas.h"

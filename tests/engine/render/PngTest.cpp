@@ -1,5 +1,5 @@
-#include "tests/engine/core/FileSyncJournal.h"
-#include "tests/engine/media/MediaTestSupport.h"
+#include "tests/support/engine/FileSyncJournal.h"
+#include "tests/support/engine/MediaTestSupport.h"
 
 #include "engine/render/PngWriter.h"
 #include "engine/scene/Scene.h"

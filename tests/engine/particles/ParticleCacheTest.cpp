@@ -1,5 +1,5 @@
-#include "tests/engine/core/RecordingCanvas.h"
-#include "tests/engine/media/ParticleFixture.h"
+#include "tests/engine/particles/ParticleFixture.h"
+#include "tests/support/engine/RecordingCanvas.h"
 
 #include "engine/base/FastPaths.h"
 #include "engine/particles/ParticleCache.h"

@@ -1,5 +1,5 @@
-#include "tests/engine/media/GlesTestSupport.h"
-#include "tests/engine/media/TestNodes.h"
+#include "tests/engine/render/GlesTestSupport.h"
+#include "tests/engine/render/TestNodes.h"
 #include "tests/support/engine/ImageCompare.h"
 
 #include "engine/render/GlesCanvas.h"
