@@ -5,6 +5,7 @@
 #include "engine/reset/EngineReset.h"
 #include "engine/store/Store.h"
 #include "shell/DesktopHost.h"
+#include "shell/GameApp.h"
 #include "shell/GameState.h"
 #include "shell/RendererStart.h"
 
@@ -22,6 +23,7 @@ void resetEverything() {
 GameSession::GameSession(const Options& options) {
     resetEverything();
     engine::FileUtils& files = engine::FileUtils::instance();
+    files.setApplicationName(kApplicationName);
     for (const std::string& folder : options.assets)
         files.addSearchPath(folder);
     files.addSearchPath(Options::placeholderDir());

@@ -16,14 +16,14 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
-std::string defaultWritablePath() {
+std::string defaultWritablePath(const std::string& name) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return withSlash(data) + "mirevale/";
+        return withSlash(data) + withSlash(name);
     if (const char* home = std::getenv("HOME"); home && *home)
-        return withSlash(home) + ".local/share/mirevale/";
+        return withSlash(home) + ".local/share/" + withSlash(name);
     std::error_code error;
     const fs::path temp = fs::temp_directory_path(error);
-    return withSlash(error ? std::string("/tmp") : temp.string()) + "mirevale/";
+    return withSlash(error ? std::string("/tmp") : temp.string()) + withSlash(name);
 }
 
 bool isFile(const fs::path& path) {
@@ -61,7 +61,7 @@ std::string FileUtils::fullPathFor(const std::string& name) const {
 }
 
 std::string FileUtils::getWritablePath() const {
-    std::string folder = m_writablePath.empty() ? defaultWritablePath() : m_writablePath;
+    std::string folder = m_writablePath.empty() ? defaultWritablePath(m_applicationName) : m_writablePath;
     std::error_code error;
     fs::create_directories(folder, error);
     return folder;
@@ -69,6 +69,10 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& folder) {
     m_writablePath = folder.empty() ? std::string() : withSlash(folder);
+}
+
+void FileUtils::setApplicationName(const std::string& name) {
+    m_applicationName = name;
 }
 
 void FileUtils::reset() {

@@ -19,9 +19,12 @@ public:
     bool isFileExist(const std::string& name) const { return !fullPathFor(name).empty(); }
 
     // The writable directory, always ending in "/"; created on first use.
-    // Default: $XDG_DATA_HOME/mirevale/ or ~/.local/share/mirevale/.
+    // Default: $XDG_DATA_HOME/NAME/ or ~/.local/share/NAME/, NAME being the application's name.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& folder);
+    // The program's name for its default writable directory ("app" until set); a reset keeps it.
+    void setApplicationName(const std::string& name);
+    const std::string& applicationName() const { return m_applicationName; }
 
     // Back to no search paths and the default writable directory.
     void reset();
@@ -29,6 +32,7 @@ public:
 private:
     std::vector<std::string> m_searchPaths;
     std::string m_writablePath;
+    std::string m_applicationName = "app";
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/jni/Jni.h"
+#include "shell/GameApp.h"
 #include "shell/HostCallbacks.h"
 #include "shell/RendererStart.h"
 
@@ -28,6 +29,7 @@ namespace {
 constexpr int kBackKeyCode = 4;
 
 void applyEnvironment() {
+    engine::FileUtils::instance().setApplicationName(kApplicationName);
     if (const char* writable = std::getenv("MIREVALE_WRITABLE"))
         engine::FileUtils::instance().setWritablePath(writable);
     if (const char* assets = std::getenv("MIREVALE_ASSETS"))

@@ -68,6 +68,7 @@ TEST_F(FilesTest, DefaultWritablePathFollowsXdgDataHome) {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", (writableDir() + "xdg").c_str(), 1);
+    files().setApplicationName("mirevale");
     files().reset();
     EXPECT_TRUE(files().searchPaths().empty());
     const std::string path = files().getWritablePath();
