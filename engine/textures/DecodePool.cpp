@@ -50,6 +50,26 @@ DecodePool::~DecodePool() {
         thread.join();
 }
 
+namespace {
+
+class ReleaseJob : public DecodeJob {
+public:
+    explicit ReleaseJob(std::vector<std::shared_ptr<void>> doomed) : m_doomed(std::move(doomed)) {}
+
+protected:
+    void run() override { m_doomed.clear(); }
+
+private:
+    std::vector<std::shared_ptr<void>> m_doomed;
+};
+
+} // namespace
+
+void DecodePool::release(std::vector<std::shared_ptr<void>> doomed) {
+    if (!doomed.empty())
+        submit(std::make_shared<ReleaseJob>(std::move(doomed)));
+}
+
 int DecodePool::defaultThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 4);

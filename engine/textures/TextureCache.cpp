@@ -88,20 +88,27 @@ void TextureCache::removeAllTextures() {
 void TextureCache::removeUnusedTextures() {
     m_kept = std::move(m_named);
     m_named.clear();
+    // What goes is freed on a worker: a scene switch drops many full-screen pictures at once.
+    std::vector<std::shared_ptr<void>> doomed;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second.use_count() == 1 && !m_kept.count(it->first))
+        if (it->second.use_count() == 1 && !m_kept.count(it->first)) {
+            doomed.push_back(std::move(it->second));
             it = m_textures.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     for (auto it = m_ahead.begin(); it != m_ahead.end();) {
         if (!m_kept.count(it->first)) {
             it->second->cancel();
+            doomed.push_back(std::move(it->second));
             it = m_ahead.erase(it);
         } else {
             ++it;
         }
     }
+    if (FastPaths::enabled())
+        m_pool->release(std::move(doomed));
     for (auto& [type, companion] : m_companions)
         companion->removeUnused(m_kept);
 }
