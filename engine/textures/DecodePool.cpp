@@ -37,7 +37,17 @@ void DecodeJob::cancel() {
     }
 }
 
-DecodePool::DecodePool(int threads) : m_threadCount(std::max(1, threads)) {}
+DecodePool::DecodePool(int threads) : m_threadCount(std::max(1, threads)) {
+    // SDL shares one description per pixel format among all surfaces, behind a lock of its own. The
+    // formats decoders give are made here, before any worker starts, and held, so that the surfaces of
+    // every thread share descriptions made before them (and a thread sanitizer, blind to SDL's lock,
+    // sees that order too).
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24,
+                          SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+        if (SDL_PixelFormat* held = SDL_AllocFormat(format))
+            m_formats.push_back(held);
+    }
+}
 
 DecodePool::~DecodePool() {
     {
@@ -48,6 +58,8 @@ DecodePool::~DecodePool() {
     m_wake.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
+    for (SDL_PixelFormat* format : m_formats)
+        SDL_FreeFormat(format);
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+struct SDL_PixelFormat;
+
 namespace engine {
 
 // Work decoded ahead of need (a picture, a particle description). Runs once: on a worker, or on the
@@ -56,6 +58,7 @@ private:
     void work();
 
     int m_threadCount;
+    std::vector<SDL_PixelFormat*> m_formats;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_wake;
