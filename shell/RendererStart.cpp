@@ -33,8 +33,9 @@ struct SurfaceDrawing {
 };
 
 SurfaceDrawing& surface() {
-    static SurfaceDrawing drawing;
-    return drawing;
+    // Never destroyed by exit, for the same reason as the GameApp: a frame may still be drawing.
+    static auto* drawing = new SurfaceDrawing;
+    return *drawing;
 }
 
 } // namespace
