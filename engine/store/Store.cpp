@@ -38,6 +38,7 @@ void Store::resetInstance() {
     std::lock_guard lock(store.m_mutex);
     store.m_values.clear();
     store.m_loaded = false;
+    store.m_writeAtFrameEnd = false;
 }
 
 std::string Store::filePath() const {
