@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "menus/HelloWorld.h"
 #include "menus/selectbunch.h"
 #include "shell/GoogleAnalytics.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,16 @@ constexpr engine::Vec2 kArrowParked{2000000.0f, 20000000.0f};
 
 // Grid places 1 to 4: top left, top right, bottom left, bottom right.
 constexpr std::array<engine::Vec2, 4> kGrid{{{340, 498}, {731, 498}, {340, 202}, {731, 202}}};
+
+constexpr const char* kBackground = "choosescreenBg1.jpg";
+constexpr const char* kBackgroundToo = "choosescreenBg2.jpg";
+constexpr const char* kNext = "next.png";
+constexpr const char* kBack = "bunchtoback.png";
+constexpr const char* kPrevious = "previous.png";
+
+std::string levelPicture(int level) {
+    return "level_" + std::to_string(level) + ".png";
+}
 
 } // namespace
 
@@ -38,16 +50,22 @@ bool Bunchscreen::init() {
 
     readWindowSize();
 
-    m_background = addPicture("choosescreenBg1.jpg", windowCentre());
+    // Its own pictures decoded side by side while the set-up takes them in turn.
+    std::vector<std::string> own = {kBackground, kBackgroundToo, kNext, kBack, kPrevious};
+    for (int j = 1; j <= 10; ++j)
+        own.push_back(levelPicture(10 * (m_pageNumber - 1) + j));
+    engine::Director::instance().getTextureCache().decodeAhead(own);
+
+    m_background = addPicture(kBackground, windowCentre());
     m_background->runAction(engine::RepeatForever::create(
-        engine::Animate::create(engine::Animation{{"choosescreenBg1.jpg", "choosescreenBg2.jpg"}, 1.0f})));
-    m_next = addPicture("next.png", design(961, 351));
-    m_back = addPicture("bunchtoback.png", design(75, 70));
-    m_previous = addPicture("previous.png", kArrowParked);
+        engine::Animate::create(engine::Animation{{kBackground, kBackgroundToo}, 1.0f})));
+    m_next = addPicture(kNext, design(961, 351));
+    m_back = addPicture(kBack, design(75, 70));
+    m_previous = addPicture(kPrevious, kArrowParked);
     for (int j = 1; j <= 10; ++j) {
         const int level = 10 * (m_pageNumber - 1) + j;
         const engine::Vec2 at = j <= 4 ? design(kGrid[j - 1].x, kGrid[j - 1].y) : kLevelPictureParked;
-        m_levelPictures[j - 1] = addPicture("level_" + std::to_string(level) + ".png", at);
+        m_levelPictures[j - 1] = addPicture(levelPicture(level), at);
     }
     m_arrows = PageArrows(m_next, m_previous, design(961, 351), design(64, 351), kArrowParked,
                           [this](int subPage) { showSubPage(subPage); });

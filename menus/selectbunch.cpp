@@ -7,6 +7,7 @@
 #include "engine/scene/Create.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "menus/Bunchscreen.h"
 #include "menus/HelloWorld.h"
 #include "shell/GoogleAnalytics.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr engine::Vec2 kPagePictureParked{200000000.0f, 2000000000.0f};
 constexpr engine::Vec2 kArrowParked{200000000.0f, 20000000.0f};
 constexpr engine::Vec2 kPreviousParkedAtStart{200000000.0f, 20000000000.0f};
+
+constexpr const char* kBackground = "Bunchbg1.jpg";
+constexpr const char* kBackgroundToo = "Bunchbg2.jpg";
+constexpr const char* kNext = "next.png";
+constexpr const char* kHome = "pausehome.png";
+constexpr const char* kPrevious = "previous.png";
+constexpr const char* kPages[] = {"bunch1.png", "bunch2.png", "bunch3.png"};
 
 } // namespace
 
@@ -43,15 +51,19 @@ bool selectbunch::init() {
 
     readWindowSize();
 
-    m_background = addPicture("Bunchbg1.jpg", windowCentre());
+    // Its own pictures decoded side by side while the set-up takes them in turn.
+    engine::Director::instance().getTextureCache().decodeAhead(
+        {kBackground, kBackgroundToo, kNext, kHome, kPrevious, kPages[0], kPages[1], kPages[2]});
+
+    m_background = addPicture(kBackground, windowCentre());
     m_background->runAction(engine::RepeatForever::create(
-        engine::Animate::create(engine::Animation{{"Bunchbg1.jpg", "Bunchbg2.jpg"}, 1.0f})));
-    m_next = addPicture("next.png", design(961, 351));
-    m_home = addPicture("pausehome.png", design(75, 70));
-    m_previous = addPicture("previous.png", kPreviousParkedAtStart);
-    m_pagePictures[0] = addPicture("bunch1.png", design(527, 365));
-    m_pagePictures[1] = addPicture("bunch2.png", kPagePictureParked);
-    m_pagePictures[2] = addPicture("bunch3.png", kPagePictureParked);
+        engine::Animate::create(engine::Animation{{kBackground, kBackgroundToo}, 1.0f})));
+    m_next = addPicture(kNext, design(961, 351));
+    m_home = addPicture(kHome, design(75, 70));
+    m_previous = addPicture(kPrevious, kPreviousParkedAtStart);
+    m_pagePictures[0] = addPicture(kPages[0], design(527, 365));
+    m_pagePictures[1] = addPicture(kPages[1], kPagePictureParked);
+    m_pagePictures[2] = addPicture(kPages[2], kPagePictureParked);
     m_arrows = PageArrows(m_next, m_previous, design(961, 351), design(64, 351), kArrowParked,
                           [this](int page) { showPagePicture(page); });
     return true;
