@@ -40,7 +40,15 @@ struct AttachedThread {
             vm->DetachCurrentThread();
     }
 };
+// Its destructor runs when its own thread ends, which is the point; no other thread can reach it.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wexit-time-destructors"
+#endif
 thread_local AttachedThread t_attached;
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 
 // The class loader of the calling thread's context, else the system class loader (global ref).
 jobject findAppLoader(JNIEnv* env, jmethodID& loadClass) {
