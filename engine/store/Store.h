@@ -24,8 +24,8 @@ public:
     bool getBool(const std::string& key, bool fallback = false);
     // Writes every value to the file; false when it could not be written (logged, and the transcript
     // says `store flush failed: REASON` instead of `store flush`). Asked for inside a frame, on its thread,
-    // the write waits for the frame's end, and all flushes asked for in one frame are written once then
-    // (true here; the transcript line comes with the write).
+    // the write waits for the frame's end, and every flush asked for until then (from any thread) is
+    // served by that one write (true here; the transcript line comes with the write).
     bool flush();
     // The values as JSON, keys sorted: {"Ad_Gravity_Bottom":false,"Scale_Ratio":1}.
     std::string toJson();
