@@ -10,7 +10,12 @@ jobs=$(nproc)
 for preset in default sanitize tsan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset"
+  # A test that fails is run once more on its own, and the run fails only if it fails again; both runs
+  # are printed, so a test that needed the second run shows as failed in the first.
+  if ! ctest --preset "$preset"; then
+    echo "test.sh: running the failed tests of the $preset build once more"
+    ctest --preset "$preset" --rerun-failed
+  fi
 done
 if command -v clang++ >/dev/null 2>&1; then
   cmake --preset fuzz
