@@ -6,10 +6,12 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/engine/FreshEngine.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -27,12 +29,8 @@ public:
 
 // A running scene of 2 touch layers and 10 one-item menus (100 x 100 items in a row along the top).
 void buildScene() {
-    engine::Director::resetInstance();
-    engine::GLView::shared().reset();
-    engine::GLView::shared().setFrameSize(1024, 768);
-    engine::GLView::shared().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::ExactFit);
+    enginetest::freshEngine((std::filesystem::temp_directory_path() / "mirevale-bench-touch").string() + "/");
     auto& director = engine::Director::instance();
-    director.setOpenGLView(&engine::GLView::shared());
     auto scene = engine::Scene::create();
     for (int i = 0; i < 2; ++i) {
         auto layer = engine::create<CountingLayer>();

@@ -61,6 +61,7 @@ void BM_FrameWithHostCallbacks(benchmark::State& state) {
     std::filesystem::create_directories(writable);
     enginetest::freshEngine(writable.string() + "/");
     resetGameState();
+    enginetest::detachGLView(); // so that the renderer start launches the game
     rendererStart(1024, 768);
     engine::Director& director = engine::Director::instance();
     for (int i = 0; i < 30; ++i)

@@ -19,4 +19,9 @@ void freshEngine(const std::string& writable, const std::string& extraAssets) {
     engine::Director::instance().setOpenGLView(&engine::GLView::shared());
 }
 
+void detachGLView() {
+    engine::Director::instance().setOpenGLView(nullptr);
+    engine::GLView::shared().reset();
+}
+
 } // namespace enginetest

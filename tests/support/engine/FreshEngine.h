@@ -7,5 +7,8 @@ namespace enginetest {
 // the search path (after `extraAssets`, when given), `writable` as the writable directory, and the
 // shared GL view at 1024 x 768 with that design resolution, attached to the director.
 void freshEngine(const std::string& writable, const std::string& extraAssets = {});
+// The GL view as in a fresh process: none attached to the director, the shared one without a design
+// resolution, so that the next renderer start launches the game instead of restarting its drawing.
+void detachGLView();
 
 } // namespace enginetest

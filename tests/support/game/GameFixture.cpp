@@ -8,6 +8,7 @@
 #include "shell/GameState.h"
 #include "shell/HostClasses.h"
 #include "shell/RendererStart.h"
+#include "tests/support/engine/FreshEngine.h"
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
@@ -37,9 +38,7 @@ engine::Scene* GameFixture::running() const {
 }
 
 void GameFixture::launchApp(int width, int height) {
-    // A fresh process: the director has no GL view and the shared view no design resolution yet.
-    engine::Director::instance().setOpenGLView(nullptr);
-    engine::GLView::shared().reset();
+    enginetest::detachGLView();
     rendererStart(width, height);
 }
 
