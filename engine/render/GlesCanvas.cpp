@@ -74,7 +74,7 @@ void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size de
                              const Transform& world, Tint tint, BlendMode blend) {
     if (destSize.width <= 0 || destSize.height <= 0 || tint.opacity == 0)
         return;
-    const GlesTexture gl = m_device.textures().textureFor(texture);
+    const GlesTexture& gl = m_device.textures().textureFor(texture);
     if (!gl.name)
         return;
     const Transform m = m_view * world;
@@ -93,15 +93,68 @@ void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size de
     const float uv[8] = {u0, v1, u1, v1, u1, v0, u0, v0};
     const bool wholeTexels =
         source.origin.x == std::floor(source.origin.x) && source.origin.y == std::floor(source.origin.y);
-    append({gl.name, blendFor(gl, blend, tint.opacity),
-            aligned && wholeTexels && oneToOne(p, source.size.width, source.size.height), isTinted(tint)},
-           p, uv, tint);
+    const GlesBatch batch{gl.name, blendFor(gl, blend, tint.opacity),
+                          aligned && wholeTexels && oneToOne(p, source.size.width, source.size.height),
+                          isTinted(tint)};
+    if (aligned && gl.coverage)
+        appendCells(*gl.coverage, batch, p, source, {tw, th}, tint);
+    else
+        append(batch, p, uv, tint);
+}
+
+void GlesCanvas::appendCells(const GlesCoverage& cells, const GlesBatch& batch, const Vec2 (&p)[4],
+                             const Rect& source, Size texels, Tint tint) {
+    // Opaque cells need no blending when nothing thins them (an additive picture still adds).
+    GlesBatch copy = batch;
+    if (batch.blend == GlesBlend::Alpha && tint.opacity == 255)
+        copy.blend = GlesBlend::Copy;
+    constexpr int k = GlesCoverage::kCell;
+    const float sx0 = source.minX();
+    const float sx1 = source.maxX();
+    const float sy0 = source.minY();
+    const float sy1 = source.maxY();
+    const int c0 = std::max(0, static_cast<int>(std::floor(sx0 / k)));
+    const int c1 = std::min(cells.columns(), static_cast<int>(std::ceil(sx1 / k)));
+    const int r0 = std::max(0, static_cast<int>(std::floor(sy0 / k)));
+    const int r1 = std::min(cells.rows(), static_cast<int>(std::ceil(sy1 / k)));
+    if (c0 >= c1 || r0 >= r1)
+        return;
+    // The cut lines, on the quad's own edges at both ends so that the pieces tile it exactly. Corner 0
+    // shows the source's left bottom texel, corner 3 its left top one.
+    const auto edgeX = [&](int c) {
+        const float t = std::clamp(static_cast<float>(c * k), sx0, sx1);
+        return c == c0 ? p[0].x : c == c1 ? p[1].x : p[0].x + (t - sx0) / (sx1 - sx0) * (p[1].x - p[0].x);
+    };
+    const auto edgeY = [&](int r) {
+        const float t = std::clamp(static_cast<float>(r * k), sy0, sy1);
+        return r == r0 ? p[3].y : r == r1 ? p[0].y : p[3].y + (t - sy0) / (sy1 - sy0) * (p[0].y - p[3].y);
+    };
+    const auto texelX = [&](int c) { return std::clamp(static_cast<float>(c * k), sx0, sx1) / texels.width; };
+    const auto texelY = [&](int r) {
+        return std::clamp(static_cast<float>(r * k), sy0, sy1) / texels.height;
+    };
+    // The opaque blocks first, then the mixed ones: the pieces do not overlap, so two draw calls at most.
+    cells.blocks(c0, c1, r0, r1, !batch.nearest, m_blocks);
+    for (const GlesCell wanted : {GlesCell::Opaque, GlesCell::Mixed}) {
+        const GlesBatch& key = wanted == GlesCell::Opaque ? copy : batch;
+        for (const GlesCellRect& block : m_blocks) {
+            if (block.kind != wanted)
+                continue;
+            const float x0 = edgeX(block.column), x1 = edgeX(block.endColumn);
+            const float yTop = edgeY(block.row), yBottom = edgeY(block.endRow);
+            const float u0 = texelX(block.column), u1 = texelX(block.endColumn);
+            const float vTop = texelY(block.row), vBottom = texelY(block.endRow);
+            const Vec2 piece[4] = {{x0, yBottom}, {x1, yBottom}, {x1, yTop}, {x0, yTop}};
+            const float uv[8] = {u0, vBottom, u1, vBottom, u1, vTop, u0, vTop};
+            append(key, piece, uv, tint);
+        }
+    }
 }
 
 void GlesCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) {
     if (count == 0)
         return;
-    const GlesTexture gl = m_device.textures().textureFor(texture);
+    const GlesTexture& gl = m_device.textures().textureFor(texture);
     if (!gl.name)
         return;
     const float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};

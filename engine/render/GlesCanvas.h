@@ -35,6 +35,9 @@ public:
 
 private:
     void append(const GlesBatch& batch, const Vec2 (&corners)[4], const float (&uv)[8], Tint tint);
+    // An aligned quad in pieces along its texture's cells: clear ones left out, opaque ones unblended.
+    void appendCells(const GlesCoverage& cells, const GlesBatch& batch, const Vec2 (&corners)[4],
+                     const Rect& source, Size texels, Tint tint);
     bool offOutput(const Vec2 (&corners)[4]) const;
 
     GlesDevice& m_device;
@@ -43,6 +46,7 @@ private:
     Transform m_view;
     std::vector<GlesVertex> m_batch;
     GlesBatch m_batchKey;
+    std::vector<GlesCellRect> m_blocks; // kept between pictures
 };
 
 } // namespace engine

@@ -42,6 +42,10 @@ GlesTexture GlesTextures::create(const Texture& texture) {
         for (std::size_t c = i; c < i + 3; ++c)
             m_pixels[c] = static_cast<std::uint8_t>((m_pixels[c] * alpha + 127) / 255);
     }
+    // A picture first drawn in mid-frame must not leave its binding to the batch still waiting to go out
+    // with the texture bound before (the device's cache holds that one).
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -56,22 +60,28 @@ GlesTexture GlesTextures::create(const Texture& texture) {
         log("cannot draw picture %s: GL refused its %d x %d pixels", texture.name().c_str(), surface->w,
             surface->h);
         glDeleteTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
         return {};
     }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     ++m_uploads;
-    return {name, opaque};
+    std::shared_ptr<const GlesCoverage> coverage;
+    if (!opaque) {
+        auto cells = std::make_shared<const GlesCoverage>(m_pixels.data(), surface->w, surface->h);
+        if (cells->useful())
+            coverage = std::move(cells);
+    }
+    return {name, opaque, std::move(coverage)};
 }
 
-GlesTexture GlesTextures::textureFor(const Texture& texture) {
+const GlesTexture& GlesTextures::textureFor(const Texture& texture) {
     auto found = m_entries.find(texture.id());
     if (found != m_entries.end()) {
         found->second.lastFrame = m_frame;
         return found->second.texture;
     }
     // A failed upload is remembered too, so it is logged once and not retried every frame.
-    const Entry entry{create(texture), m_frame};
-    m_entries.emplace(texture.id(), entry);
-    return entry.texture;
+    return m_entries.emplace(texture.id(), Entry{create(texture), m_frame}).first->second.texture;
 }
 
 void GlesTextures::upload(const Texture& texture) {

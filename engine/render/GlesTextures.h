@@ -1,8 +1,11 @@
 #pragma once
+#include "engine/render/GlesCoverage.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,10 +13,12 @@ namespace engine {
 
 class Texture;
 
-// A texture as GL holds it: its name (0: it could not be uploaded) and whether every pixel is opaque.
+// A texture as GL holds it: its name (0: it could not be uploaded), whether every pixel is opaque, and
+// its clear and opaque cells (null when it has none worth drawing apart).
 struct GlesTexture {
     GLuint name = 0;
     bool opaque = false;
+    std::shared_ptr<const GlesCoverage> coverage;
 };
 
 // The GL textures of one context, by Texture::id(), each uploaded once from the texture's decoded
@@ -27,8 +32,9 @@ public:
     GlesTextures(const GlesTextures&) = delete;
     GlesTextures& operator=(const GlesTextures&) = delete;
 
-    // The GL texture, uploaded now if it has none; name 0 when it cannot be (logged once).
-    GlesTexture textureFor(const Texture& texture);
+    // The GL texture, uploaded now if it has none; name 0 when it cannot be (logged once). The reference
+    // holds until the next upload or endFrame().
+    const GlesTexture& textureFor(const Texture& texture);
     // Uploads the texture again (a new name), whether or not it had one.
     void upload(const Texture& texture);
     // Deletes the names the current context knows and forgets the others (they went with their context).
