@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// Pixels a picture covers before it is cut along its cells.
+constexpr float kLeastCutArea = 128 * 128;
+
 // Aligned quads land on the SDL backend's pixels.
 void snap(Vec2 (&p)[4]) {
     for (Vec2& corner : p)
@@ -96,7 +99,10 @@ void GlesCanvas::drawTexture(const Texture& texture, const Rect& source, Size de
     const GlesBatch batch{gl.name, blendFor(gl, blend, tint.opacity),
                           aligned && wholeTexels && oneToOne(p, source.size.width, source.size.height),
                           isTinted(tint)};
-    if (aligned && gl.coverage)
+    // A small picture saves little shading by being cut, and in pieces of two blendings it would break
+    // the run of its neighbours into two draw calls each.
+    const float area = std::fabs((p[1].x - p[0].x) * (p[3].y - p[0].y));
+    if (aligned && gl.coverage && area >= kLeastCutArea)
         appendCells(*gl.coverage, batch, p, source, {tw, th}, tint);
     else
         append(batch, p, uv, tint);
@@ -134,7 +140,13 @@ void GlesCanvas::appendCells(const GlesCoverage& cells, const GlesBatch& batch, 
         return std::clamp(static_cast<float>(r * k), sy0, sy1) / texels.height;
     };
     // The opaque blocks first, then the mixed ones: the pieces do not overlap, so two draw calls at most.
-    cells.blocks(c0, c1, r0, r1, !batch.nearest, m_blocks);
+    // Along an axis where pixel centres fall on texel centres a filtered sample reads no neighbour.
+    const auto texelForTexel = [](float from, float to, float pixels) {
+        return from == std::floor(from) && std::fabs(std::fabs(pixels) - (to - from)) < 1e-3f;
+    };
+    const bool filteredX = !batch.nearest && !texelForTexel(sx0, sx1, p[1].x - p[0].x);
+    const bool filteredY = !batch.nearest && !texelForTexel(sy0, sy1, p[0].y - p[3].y);
+    cells.blocks(c0, c1, r0, r1, filteredX, filteredY, m_blocks);
     for (const GlesCell wanted : {GlesCell::Opaque, GlesCell::Mixed}) {
         const GlesBatch& key = wanted == GlesCell::Opaque ? copy : batch;
         for (const GlesCellRect& block : m_blocks) {

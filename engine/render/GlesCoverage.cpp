@@ -10,23 +10,24 @@ GlesCoverage::GlesCoverage(const std::uint8_t* rgba, int width, int height) {
         return;
     m_columns = (width + kCell - 1) / kCell;
     m_rows = (height + kCell - 1) / kCell;
-    m_exact = judge(rgba, width, height, 0);
-    m_filtered = judge(rgba, width, height, 1);
+    for (int filtered = 0; filtered < 4; ++filtered)
+        m_judged[filtered] = judge(rgba, width, height, filtered & 1, filtered >> 1);
     const auto has = [this](GlesCell kind) {
-        return std::find(m_exact.begin(), m_exact.end(), kind) != m_exact.end();
+        return std::find(m_judged[0].begin(), m_judged[0].end(), kind) != m_judged[0].end();
     };
     // A wholly opaque picture is copied whole anyway.
     m_useful = has(GlesCell::Clear) || (has(GlesCell::Opaque) && has(GlesCell::Mixed));
 }
 
-std::vector<GlesCell> GlesCoverage::judge(const std::uint8_t* rgba, int width, int height, int margin) const {
+std::vector<GlesCell> GlesCoverage::judge(const std::uint8_t* rgba, int width, int height, int marginX,
+                                          int marginY) const {
     // Per texel row and cell column: bit 0, some alpha above 0; bit 1, some alpha below 255.
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(height) * m_columns);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * width * 4;
         for (int c = 0; c < m_columns; ++c) {
-            const int x0 = std::max(0, c * kCell - margin);
-            const int x1 = std::min(width, (c + 1) * kCell + margin);
+            const int x0 = std::max(0, c * kCell - marginX);
+            const int x1 = std::min(width, (c + 1) * kCell + marginX);
             std::uint8_t any = 0;
             for (int x = x0; x < x1; ++x) {
                 const std::uint8_t a = row[x * 4 + 3];
@@ -37,8 +38,8 @@ std::vector<GlesCell> GlesCoverage::judge(const std::uint8_t* rgba, int width, i
     }
     std::vector<GlesCell> cells(static_cast<std::size_t>(m_columns) * m_rows);
     for (int r = 0; r < m_rows; ++r) {
-        const int y0 = std::max(0, r * kCell - margin);
-        const int y1 = std::min(height, (r + 1) * kCell + margin);
+        const int y0 = std::max(0, r * kCell - marginY);
+        const int y1 = std::min(height, (r + 1) * kCell + marginY);
         for (int c = 0; c < m_columns; ++c) {
             std::uint8_t any = 0;
             for (int y = y0; y < y1; ++y)
@@ -51,7 +52,7 @@ std::vector<GlesCell> GlesCoverage::judge(const std::uint8_t* rgba, int width, i
     return cells;
 }
 
-void GlesCoverage::blocks(int c0, int c1, int r0, int r1, bool filtered,
+void GlesCoverage::blocks(int c0, int c1, int r0, int r1, bool filteredX, bool filteredY,
                           std::vector<GlesCellRect>& out) const {
     out.clear();
     // Blocks still open at the row above, as indices into `out`.
@@ -61,9 +62,9 @@ void GlesCoverage::blocks(int c0, int c1, int r0, int r1, bool filtered,
         next.clear();
         std::size_t o = 0;
         for (int c = c0; c < c1;) {
-            const GlesCell kind = cell(c, r, filtered);
+            const GlesCell kind = cell(c, r, filteredX, filteredY);
             int end = c + 1;
-            while (end < c1 && cell(end, r, filtered) == kind)
+            while (end < c1 && cell(end, r, filteredX, filteredY) == kind)
                 ++end;
             // Open blocks are in column order: skip those left of this run.
             while (o < open.size() && out[open[o]].column < c)

@@ -66,8 +66,8 @@ TEST(GlesCoverageTest, JudgesEachCellByTheTexelsASampleReads) {
           CellCase{0, 3, GlesCell::Opaque, GlesCell::Opaque},
           CellCase{0, 2, GlesCell::Opaque, GlesCell::Mixed},
           CellCase{5, 3, GlesCell::Clear, GlesCell::Clear}}) {
-        EXPECT_EQ(cells.cell(c.column, c.row, false), c.exact) << c.column << ", " << c.row;
-        EXPECT_EQ(cells.cell(c.column, c.row, true), c.filtered) << c.column << ", " << c.row;
+        EXPECT_EQ(cells.cell(c.column, c.row, false, false), c.exact) << c.column << ", " << c.row;
+        EXPECT_EQ(cells.cell(c.column, c.row, true, true), c.filtered) << c.column << ", " << c.row;
     }
 }
 
@@ -75,13 +75,13 @@ TEST(GlesCoverageTest, GroupsCellsOfOneKindInBlocks) {
     const std::vector<std::uint8_t> rgba = tiledRgba(96, 64);
     const GlesCoverage cells(rgba.data(), 96, 64);
     std::vector<engine::GlesCellRect> blocks;
-    cells.blocks(0, 6, 0, 4, false, blocks);
+    cells.blocks(0, 6, 0, 4, false, false, blocks);
     // One block per tile, each of two by two cells.
     ASSERT_EQ(blocks.size(), 6u);
     for (const auto& block : blocks) {
         EXPECT_EQ(block.endColumn - block.column, 2);
         EXPECT_EQ(block.endRow - block.row, 2);
-        EXPECT_EQ(block.kind, cells.cell(block.column, block.row, false));
+        EXPECT_EQ(block.kind, cells.cell(block.column, block.row, false, false));
     }
 }
 
@@ -136,13 +136,14 @@ struct CutCase {
 
 class GlesCutPictures : public mediatest::GlesScreen, public ::testing::WithParamInterface<CutCase> {
 protected:
-    // A backdrop, the tiled picture, and on top a sprite first drawn in this frame.
+    // A backdrop, the tiled picture (large enough to be cut, most of it off the screen), and on top a
+    // sprite first drawn in this frame.
     engine::Image drawn(bool whole) {
         const CutCase& c = GetParam();
         auto scene = engine::Scene::create();
         scene->addChild(solidSprite(64, 48, 0x3070a0ff))->setPosition(32, 24);
         engine::Node* picture =
-            scene->addChild(std::make_unique<Picture>(tiledPicture(96, 64), whole, c.blend), 1);
+            scene->addChild(std::make_unique<Picture>(tiledPicture(256, 192), whole, c.blend), 1);
         picture->setPosition(30, 26);
         picture->setScale(c.scaleX, c.scaleY);
         picture->setOpacity(c.opacity);
