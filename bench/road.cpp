@@ -45,6 +45,8 @@ enum class Tag { Plain, Menu, EnterLevel, Overlay, Find, Other };
 struct Frame {
     double ms;
     Tag tag;
+    double inputMs = 0; // the parts of ms
+    double stepMs = 0;
 };
 
 // Reads every asset once, so that neither mode pays for the disk.
@@ -78,16 +80,18 @@ public:
         const std::size_t overlays = m_overlays;
         double start = nowMs();
         engine::Director::instance().step();
+        const double step = nowMs() - start;
         m_target.clear(0, 0, 0, 255);
         if (engine::Scene* scene = engine::Director::instance().getRunningScene())
             m_target.draw(*scene);
         const double ms = m_input + nowMs() - start;
+        const double input = m_input;
         m_input = 0;
         // Counted between frames, so that an overlay added by input counts to the frame after it.
         m_overlays = overlayCount();
         if ((tag == Tag::Plain || tag == Tag::Other) && m_overlays > overlays)
             tag = Tag::Overlay;
-        m_frames.push_back({ms, tag});
+        m_frames.push_back({ms, tag, input, step});
     }
     void frames(int n, Tag tag = Tag::Plain) {
         for (int i = 0; i < n; ++i)
@@ -251,21 +255,35 @@ void BM_Road(benchmark::State& state) {
     const std::vector<double> overlay = of(frames, Tag::Overlay);
     const std::vector<double> find = of(frames, Tag::Find);
     const double plain = percentile(of(frames, Tag::Plain), 0.5);
-    // Each find beside the plain frames just before it, so that the load of the moment cancels out.
-    std::vector<double> findOver;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].tag != Tag::Find)
-            continue;
+    // Each find (and overlay) beside the plain frames just before it, so that the load of the moment
+    // cancels out.
+    auto overBefore = [&](std::size_t i) {
         std::vector<double> before;
         for (std::size_t j = i; j > 0 && before.size() < 10; --j)
             if (frames[j - 1].tag == Tag::Plain)
                 before.push_back(frames[j - 1].ms);
-        findOver.push_back(frames[i].ms - percentile(before, 0.5));
+        return frames[i].ms - percentile(before, 0.5);
+    };
+    std::vector<double> findOver;
+    std::vector<double> overlayOver;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].tag == Tag::Find)
+            findOver.push_back(overBefore(i));
+        if (frames[i].tag == Tag::Overlay)
+            overlayOver.push_back(overBefore(i));
     }
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["enter_level_ms"] = percentile(of(frames, Tag::EnterLevel), 1.0);
+    // Where the special frames' time goes: input, step, and the rest (the draw).
+    for (const Frame& f : frames) {
+        if (f.tag == Tag::EnterLevel) {
+            state.counters["enter_level_input_ms"] = f.inputMs;
+            state.counters["enter_level_step_ms"] = f.stepMs;
+        }
+    }
     state.counters["overlays"] = static_cast<double>(overlay.size());
     state.counters["overlay_worst_ms"] = percentile(overlay, 1.0);
+    state.counters["overlay_over_plain_worst_ms"] = percentile(overlayOver, 1.0);
     state.counters["plain_median_ms"] = plain;
     state.counters["find_median_ms"] = percentile(find, 0.5);
     state.counters["find_worst_ms"] = percentile(find, 1.0);

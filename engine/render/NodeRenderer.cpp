@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/textures/TextureCache.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void NodeRenderer::draw(Node& root) {
     m_backend.setView(designToPixels(m_backend.outputSize()));
     drawTree(root, root.nodeToWorldTransform());
     m_backend.endFrame();
+    m_backend.uploadAhead(Director::instance().getTextureCache());
 }
 
 void NodeRenderer::drawFrame(Node& root, Rgba background) {
@@ -27,6 +29,7 @@ void NodeRenderer::drawFrame(Node& root, Rgba background) {
         drawTree(root, Transform::identity());
         m_backend.endStretchedRoot();
         m_backend.endFrame();
+        m_backend.uploadAhead(Director::instance().getTextureCache());
         return;
     }
     m_backend.clear(background);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TextureCache;
+
 // A clear colour, 8 bits a channel.
 struct Rgba {
     std::uint8_t r = 0;
@@ -41,6 +43,9 @@ public:
     virtual void endStretchedRoot() {}
     // Closes a frame: what is batched goes out, and per-frame bookkeeping runs.
     virtual void endFrame() = 0;
+    // After a frame: a backend may upload a little of what `cache` decoded ahead, so that the frame
+    // that first draws it does not pay for it. The default uploads at first draw only.
+    virtual void uploadAhead(const TextureCache& /*cache*/) {}
 
     // Draw calls issued during the last closed frame.
     std::size_t lastFrameDrawCalls() const { return m_lastFrameDrawCalls; }

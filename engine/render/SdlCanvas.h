@@ -39,8 +39,17 @@ public:
     void endFrame() override;
     // Texture copies held now.
     std::size_t cachedTextureCount() const { return m_cache.size(); }
+    // Uploads pictures decoded ahead (in the order named), at least one and at most about
+    // kAheadBytesPerFrame a call, kAheadBytesHeld in all. Copies whose pixels the cache no longer holds
+    // are destroyed from the next call on, about kDestroyBytesPerFrame a call.
+    void uploadAhead(const TextureCache& cache) override;
+    // Copies uploaded ahead and not drawn yet.
+    std::size_t aheadTextureCount() const { return m_ahead.size(); }
 
     static constexpr std::uint64_t kKeepFrames = 30;
+    static constexpr std::size_t kAheadBytesPerFrame = 1 << 20;
+    static constexpr std::size_t kAheadBytesHeld = 48 << 20;
+    static constexpr std::size_t kDestroyBytesPerFrame = 8 << 20;
 
 private:
     struct Entry {
@@ -48,7 +57,13 @@ private:
         bool opaque = false; // every pixel has alpha 255: alpha blending can be a plain copy
         std::uint64_t lastFrame = 0;
     };
+    struct Ahead {
+        SDL_Texture* texture = nullptr; // nullptr: the upload failed; the first draw tries (and logs)
+        bool opaque = false;
+        std::size_t bytes = 0;
+    };
     Entry* entryFor(const Texture& texture);
+    SDL_Texture* upload(SDL_Surface* surface) const;
     void prepare(const Entry& entry, Tint tint, BlendMode blend, bool allowCopy) const;
     void copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Vec2 p1, bool flipX, bool flipY);
     void flushGeometry(const Entry& entry, BlendMode blend);
@@ -56,6 +71,9 @@ private:
     SDL_Renderer* m_renderer;
     Transform m_view;
     std::unordered_map<std::uint64_t, Entry> m_cache;
+    std::unordered_map<std::uint64_t, Ahead> m_ahead; // by TextureCache::AheadPicture::serial
+    std::size_t m_aheadBytes = 0;
+    std::vector<Ahead> m_doomed; // uploaded ahead, no longer needed, not yet destroyed
     std::uint64_t m_frame = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

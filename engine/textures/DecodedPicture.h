@@ -26,6 +26,9 @@ public:
     static DecodedPicture fromMemory(const void* data, std::size_t size);
 
     explicit operator bool() const { return m_surface != nullptr; }
+    // The pixels, still owned by this picture (read them on the frame thread once decoded).
+    SDL_Surface* surface() const { return m_surface; }
+    bool isOpaque() const { return m_opaque; }
     // A new texture of these pixels, its id given now (call it on the frame thread, in the order the
     // textures are asked for); nullptr when empty. Leaves this picture empty.
     std::shared_ptr<Texture> toTexture(const std::string& name);

@@ -33,6 +33,10 @@ public:
     // What the decoder found out already.
     void setOpaque(bool opaque) { m_opaque = opaque ? 1 : 0; }
     std::uint64_t id() const { return m_id; }
+    // The serial of the decoding ahead its pixels came from (TextureCache::AheadPicture), 0 when none:
+    // a renderer that uploaded those pixels before the texture existed finds its copy by it.
+    std::uint64_t aheadSerial() const { return m_aheadSerial; }
+    void setAheadSerial(std::uint64_t serial) { m_aheadSerial = serial; }
     SDL_Surface* surface() const { return m_surface; }
 
     // The surface in ARGB8888 (the same one when it is, else a converted copy; the given one is freed).
@@ -48,6 +52,7 @@ private:
     bool m_placeholder = false;
     mutable int m_opaque = -1; // -1 not yet known
     std::uint64_t m_id = 0;
+    std::uint64_t m_aheadSerial = 0;
 };
 
 } // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/textures/FontCache.h"
 #include "engine/textures/PictureJob.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TextureCache::TextureCache()
@@ -36,6 +38,8 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         if (job->path() == path) {
             job->finish();
             texture = job->picture().toTexture(name);
+            if (texture)
+                texture->setAheadSerial(job->serial());
         } else {
             job->cancel();
         }
@@ -57,6 +61,22 @@ void TextureCache::forEachTexture(const std::function<void(const Texture&)>& vis
         visit(*texture);
 }
 
+std::vector<TextureCache::AheadPicture> TextureCache::aheadPictures() const {
+    std::vector<AheadPicture> pictures;
+    for (const auto& [name, job] : m_ahead) {
+        if (job->isDone() && job->picture())
+            pictures.push_back({job->serial(), job->picture().surface(), job->picture().isOpaque(), 0});
+    }
+    for (const auto& [name, texture] : m_textures) {
+        if (texture->aheadSerial() != 0 && texture->surface())
+            pictures.push_back(
+                {texture->aheadSerial(), texture->surface(), texture->isOpaque(), texture->id()});
+    }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const AheadPicture& a, const AheadPicture& b) { return a.serial < b.serial; });
+    return pictures;
+}
+
 void TextureCache::decodeAhead(const std::vector<std::string>& names) {
     if (!FastPaths::enabled())
         return;
@@ -68,7 +88,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
         std::string path = FileUtils::instance().fullPathFor(name);
         if (path.empty())
             continue;
-        auto job = std::make_shared<PictureJob>(std::move(path));
+        auto job = std::make_shared<PictureJob>(std::move(path), m_nextSerial++);
         m_pool->submit(job);
         m_ahead.emplace(name, std::move(job));
     }

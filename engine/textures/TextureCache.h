@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/textures/Texture.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -54,6 +57,17 @@ public:
     void forEachTexture(const std::function<void(const Texture&)>& visit) const;
     // Pictures decoded ahead and not yet asked for.
     std::size_t aheadCount() const { return m_ahead.size(); }
+
+    // Pixels decoded ahead that a renderer may upload before they are drawn: a finished decoding not yet
+    // asked for, or a cached texture made of one.
+    struct AheadPicture {
+        std::uint64_t serial = 0;
+        SDL_Surface* surface = nullptr; // owned by the cache; valid until the next frame thread call here
+        bool opaque = false;
+        std::uint64_t textureId = 0; // the texture made of them, 0 while none is
+    };
+    // Those pictures, in the order they were named (frame thread).
+    std::vector<AheadPicture> aheadPictures() const;
     // The open fonts of the labels; they live as long as this cache (one director).
     FontCache& fonts() { return *m_fonts; }
 
@@ -77,6 +91,7 @@ private:
     std::unordered_set<std::string> m_kept;     // named before that: the running scene's
     std::unordered_set<std::string> m_reported; // missing pictures already logged
     std::unique_ptr<FontCache> m_fonts;
+    std::uint64_t m_nextSerial = 1;
     std::unordered_map<std::type_index, std::unique_ptr<CacheCompanion>> m_companions;
 };
 
