@@ -19,6 +19,7 @@
 #include "shell/GameState.h"
 #include "shell/HostCallbacks.h"
 #include "shell/RendererStart.h"
+#include "tests/support/engine/FreshEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,12 +167,11 @@ private:
 
 void launch() {
     releaseGameApp();
-    engine::resetEngine();
-    resetGameState();
-    engine::FileUtils::instance().addSearchPath(MIREVALE_TEST_ASSETS);
     const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench-road";
     std::filesystem::create_directories(writable);
-    engine::FileUtils::instance().setWritablePath(writable.string() + "/");
+    enginetest::freshEngine(writable.string() + "/");
+    enginetest::detachGLView(); // so that the renderer start launches the game
+    resetGameState();
     engine::Store::resetInstance();
     registerDesktopHost(false);
     rendererStart(1024, 768);
