@@ -21,6 +21,12 @@ void LevelLayer::decodeSceneAhead() const {
     engine::Director::instance().getTextureCache().decodeAhead(picturesOf(m_data));
 }
 
+void LevelLayer::decodeNextLevelAhead() const {
+    // After the last level of a page the next button is parked: nothing to get ready.
+    if (!isLastOfPage(m_data.number))
+        decodeLevelsAhead({m_data.number + 1});
+}
+
 void LevelLayer::decodeEffectsAndOverlaysAhead() const {
     // The effects first: a find may come with the first frames.
     engine::ParticleSystem::decodeAhead({kFindBurstFile, kHintEffectFile});

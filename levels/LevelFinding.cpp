@@ -123,6 +123,7 @@ void LevelLayer::next_action() {
     // Runs again on the first tap after a resume before the step: each success earns the 2 hints.
     hint += 2;
     setTouchEnabled(false);
+    decodeNextLevelAhead();
     scheduleOnce(
         "gonext", [this](float dt) { gonext(dt); }, 2.5f);
 }

@@ -77,6 +77,8 @@ private:
     // background, what its overlays and effects will show.
     void decodeSceneAhead() const;
     void decodeEffectsAndOverlaysAhead() const;
+    // The level the completion's next button opens, while the player looks at the completion.
+    void decodeNextLevelAhead() const;
     void buildPictures();
     void buildButtons();
     void buildLabels();

@@ -163,6 +163,10 @@ void GlesCanvas::appendCells(const GlesCoverage& cells, const GlesBatch& batch, 
     }
 }
 
+void GlesCanvas::keep(const Texture& texture) {
+    m_device.textures().keep(texture);
+}
+
 void GlesCanvas::drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) {
     if (count == 0)
         return;

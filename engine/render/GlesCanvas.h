@@ -26,6 +26,7 @@ public:
     void drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world,
                      Tint tint, BlendMode blend = BlendMode::Alpha) override;
     void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
+    void keep(const Texture& texture) override;
     // Sends what is batched and closes the frame (texture bookkeeping).
     void endFrame() override;
     // Sends what is batched, keeping the frame open.

@@ -84,6 +84,12 @@ const GlesTexture& GlesTextures::textureFor(const Texture& texture) {
     return m_entries.emplace(texture.id(), Entry{create(texture), m_frame}).first->second.texture;
 }
 
+void GlesTextures::keep(const Texture& texture) {
+    auto found = m_entries.find(texture.id());
+    if (found != m_entries.end())
+        found->second.lastFrame = m_frame;
+}
+
 void GlesTextures::upload(const Texture& texture) {
     Entry& entry = m_entries[texture.id()];
     deleteIfKnown(entry.texture.name);

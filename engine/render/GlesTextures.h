@@ -35,6 +35,8 @@ public:
     // The GL texture, uploaded now if it has none; name 0 when it cannot be (logged once). The reference
     // holds until the next upload or endFrame().
     const GlesTexture& textureFor(const Texture& texture);
+    // Counts the texture as drawn this frame, if it has a GL texture (none is made).
+    void keep(const Texture& texture);
     // Uploads the texture again (a new name), whether or not it had one.
     void upload(const Texture& texture);
     // Deletes the names the current context knows and forgets the others (they went with their context).

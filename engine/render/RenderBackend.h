@@ -41,6 +41,9 @@ public:
         return false;
     }
     virtual void endStretchedRoot() {}
+    // A texture a node beneath an opaque cover would have drawn this frame: kept as if drawn (so that it
+    // is not dropped as unused while covered), not drawn.
+    virtual void keep(const Texture& /*texture*/) {}
     // Closes a frame: what is batched goes out, and per-frame bookkeeping runs.
     virtual void endFrame() = 0;
     // After a frame: a backend may upload a little of what `cache` decoded ahead, so that the frame

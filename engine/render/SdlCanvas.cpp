@@ -1,5 +1,6 @@
 #include "engine/render/SdlCanvas.h"
 
+#include "engine/base/FastPaths.h"
 #include "engine/base/Log.h"
 #include "engine/render/PixelPlacement.h"
 #include "engine/textures/Texture.h"
@@ -68,11 +69,19 @@ SdlCanvas::Entry* SdlCanvas::entryFor(const Texture& texture) {
         if (entry.texture)
             entry.opaque = texture.isOpaque();
     }
+    if (entry.texture && !entry.opaque && texture.visibleCells().useful())
+        entry.visible = texture.visibleCells().rects();
     if (!entry.texture)
         log("cannot draw picture %s: %s", texture.name().c_str(), SDL_GetError());
     // A failed upload is remembered too, so it is logged once and not retried every frame.
     Entry& stored = m_cache.emplace(texture.id(), entry).first->second;
     return stored.texture ? &stored : nullptr;
+}
+
+void SdlCanvas::keep(const Texture& texture) {
+    auto found = m_cache.find(texture.id());
+    if (found != m_cache.end())
+        found->second.lastFrame = m_frame;
 }
 
 SDL_Texture* SdlCanvas::upload(SDL_Surface* surface) const {
@@ -168,12 +177,29 @@ void SdlCanvas::copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Ve
         dst = visible;
     }
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (!scaled && flip == SDL_FLIP_NONE && !entry.visible.empty() && FastPaths::enabled()) {
+        copyVisible(entry, src, dst);
+        return;
+    }
     countDrawCall();
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(m_renderer, entry.texture, &src, &dst);
     else
         SDL_RenderCopyEx(m_renderer, entry.texture, &src, &dst, 0, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::copyVisible(const Entry& entry, const SDL_Rect& source, const SDL_Rect& dest) {
+    // Texel for texel, the clear cells left out blend to what is beneath them anyway.
+    for (const PixelRect& cell : entry.visible) {
+        const SDL_Rect shown{cell.x, cell.y, cell.width, cell.height};
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&shown, &source, &part))
+            continue;
+        const SDL_Rect to{dest.x + part.x - source.x, dest.y + part.y - source.y, part.w, part.h};
+        countDrawCall();
+        SDL_RenderCopy(m_renderer, entry.texture, &part, &to);
+    }
 }
 
 void SdlCanvas::drawTexture(const Texture& texture, const Rect& source, Size destSize, const Transform& world,

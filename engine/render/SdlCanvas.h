@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlStretch.h"
+#include "engine/textures/VisibleCells.h"
 
 #include <SDL.h>
 
@@ -35,6 +36,7 @@ public:
                      Tint tint, BlendMode blend = BlendMode::Alpha) override;
     void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
 
+    void keep(const Texture& texture) override;
     // Closes a frame: frees the copies of textures not drawn during the last kKeepFrames frames.
     void endFrame() override;
     // Texture copies held now.
@@ -56,6 +58,7 @@ private:
         SDL_Texture* texture = nullptr;
         bool opaque = false; // every pixel has alpha 255: alpha blending can be a plain copy
         std::uint64_t lastFrame = 0;
+        std::vector<PixelRect> visible; // when not empty, what a copy texel for texel needs to blend
     };
     struct Ahead {
         SDL_Texture* texture = nullptr; // nullptr: the upload failed; the first draw tries (and logs)
@@ -66,6 +69,7 @@ private:
     SDL_Texture* upload(SDL_Surface* surface) const;
     void prepare(const Entry& entry, Tint tint, BlendMode blend, bool allowCopy) const;
     void copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Vec2 p1, bool flipX, bool flipY);
+    void copyVisible(const Entry& entry, const SDL_Rect& source, const SDL_Rect& dest);
     void flushGeometry(const Entry& entry, BlendMode blend);
 
     SDL_Renderer* m_renderer;

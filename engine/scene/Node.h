@@ -131,6 +131,9 @@ public:
 
     // Draws this node's own content (not its children) with the given world transform.
     virtual void draw(Canvas& /*canvas*/, const Transform& /*world*/) {}
+    // True when draw() paints every point of the box (0, 0, content size) fully opaque, whatever lies
+    // beneath it, so that a renderer may leave out what it would hide.
+    virtual bool coversBoxOpaquely() const { return false; }
 
 private:
     std::vector<std::unique_ptr<Node>> m_children;

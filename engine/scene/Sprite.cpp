@@ -44,4 +44,11 @@ void Sprite::draw(Canvas& canvas, const Transform& world) {
     canvas.drawTexture(*m_texture, source, getContentSize(), world, Tint{getColor(), getOpacity()});
 }
 
+bool Sprite::coversBoxOpaquely() const {
+    // The whole picture is drawn over the box with the normal blend: opaque pixels at full opacity
+    // replace what is beneath.
+    return m_texture && m_texture->width() > 0 && m_texture->height() > 0 && getOpacity() == 255 &&
+           getContentSize().width > 0 && getContentSize().height > 0 && m_texture->isOpaque();
+}
+
 } // namespace engine

@@ -26,6 +26,7 @@ public:
     const std::shared_ptr<Texture>& getTexture() const { return m_texture; }
 
     void draw(Canvas& canvas, const Transform& world) override;
+    bool coversBoxOpaquely() const override;
 
 private:
     std::shared_ptr<Texture> m_texture;

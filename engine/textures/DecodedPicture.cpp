@@ -28,7 +28,8 @@ DecodedPicture::~DecodedPicture() {
 }
 
 DecodedPicture::DecodedPicture(DecodedPicture&& other) noexcept
-    : m_surface(std::exchange(other.m_surface, nullptr)), m_opaque(other.m_opaque) {}
+    : m_surface(std::exchange(other.m_surface, nullptr)), m_opaque(other.m_opaque),
+      m_cells(std::move(other.m_cells)) {}
 
 DecodedPicture& DecodedPicture::operator=(DecodedPicture&& other) noexcept {
     if (this != &other) {
@@ -36,6 +37,7 @@ DecodedPicture& DecodedPicture::operator=(DecodedPicture&& other) noexcept {
             SDL_FreeSurface(m_surface);
         m_surface = std::exchange(other.m_surface, nullptr);
         m_opaque = other.m_opaque;
+        m_cells = std::move(other.m_cells);
     }
     return *this;
 }
@@ -45,8 +47,11 @@ DecodedPicture DecodedPicture::adopt(SDL_Surface* decoded) {
     if (!decoded)
         return picture;
     picture.m_surface = Texture::toArgb(decoded);
-    if (picture.m_surface)
+    if (picture.m_surface) {
         picture.m_opaque = Texture::allOpaque(picture.m_surface);
+        if (!picture.m_opaque)
+            picture.m_cells = VisibleCells(picture.m_surface);
+    }
     return picture;
 }
 
@@ -70,6 +75,7 @@ std::shared_ptr<Texture> DecodedPicture::toTexture(const std::string& name) {
         return nullptr;
     auto texture = std::make_shared<Texture>(std::exchange(m_surface, nullptr), name, false);
     texture->setOpaque(m_opaque);
+    texture->setVisibleCells(std::move(m_cells));
     return texture;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/textures/VisibleCells.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,7 +12,8 @@ namespace engine {
 class Texture;
 
 // A picture decoded (on any thread) and not yet a Texture: ARGB8888 pixels, with whether every pixel is
-// opaque worked out beside the decoding. Move-only; frees its pixels unless they became a texture.
+// opaque and which part shows worked out beside the decoding. Move-only; frees its pixels unless they became
+// a texture.
 class DecodedPicture {
 public:
     DecodedPicture() = default;
@@ -38,6 +41,7 @@ private:
 
     SDL_Surface* m_surface = nullptr;
     bool m_opaque = false;
+    VisibleCells m_cells;
 };
 
 } // namespace engine

@@ -70,6 +70,16 @@ bool Texture::isOpaque() const {
     return m_opaque == 1;
 }
 
+const VisibleCells& Texture::visibleCells() const {
+    if (!m_cellsKnown) {
+        // An opaque picture shows whole.
+        if (!isOpaque())
+            m_cells = VisibleCells(m_surface);
+        m_cellsKnown = true;
+    }
+    return m_cells;
+}
+
 std::shared_ptr<Texture> Texture::loadFile(const std::string& fullPath, const std::string& name) {
     return DecodedPicture::fromFile(fullPath).toTexture(name);
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/textures/VisibleCells.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Surface;
 
@@ -32,6 +35,9 @@ public:
     bool isOpaque() const;
     // What the decoder found out already.
     void setOpaque(bool opaque) { m_opaque = opaque ? 1 : 0; }
+    // The part that shows when blended (worked out on first use, or beside the decoding).
+    const VisibleCells& visibleCells() const;
+    void setVisibleCells(VisibleCells cells) { m_cells = std::move(cells), m_cellsKnown = true; }
     std::uint64_t id() const { return m_id; }
     // The serial of the decoding ahead its pixels came from (TextureCache::AheadPicture), 0 when none:
     // a renderer that uploaded those pixels before the texture existed finds its copy by it.
@@ -51,6 +57,8 @@ private:
     int m_height = 0;
     bool m_placeholder = false;
     mutable int m_opaque = -1; // -1 not yet known
+    mutable VisibleCells m_cells;
+    mutable bool m_cellsKnown = false;
     std::uint64_t m_id = 0;
     std::uint64_t m_aheadSerial = 0;
 };
