@@ -1,8 +1,9 @@
 // The road a player takes, every frame stepped and drawn at 1024 x 768 with the banner squeeze at 0.91:
 // splash, main menu, page selection, page 1, level 1 played to completion (finds, two hints, a pause), the
 // level-complete overlay, next to level 2, its time-out and the game-over overlay. Arg 1 runs the engine's
-// fast paths (decoding ahead, particle descriptions read once, the cheaper squeeze); arg 0 turns them
-// off, the baseline of the same run. Frame-thread time of each frame = its input + step + draw.
+// fast paths (decoding ahead, particle descriptions read once, large pictures blended only where they are
+// not clear, what an opaque cover hides left out); arg 0 turns them off, the baseline of the same run.
+// Frame-thread time of each frame = its input + step + draw.
 #include "engine/base/FastPaths.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"

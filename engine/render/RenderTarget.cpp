@@ -19,6 +19,8 @@ struct SoftwareTarget : RenderTarget::Impl {
     std::unique_ptr<NodeRenderer> nodes;
     // While nothing but the clear colour is on the surface, a frame may be drawn with drawFrame.
     bool onlyBackground = true;
+    // The clear is left to the frame drawn next, which paints every pixel anyway.
+    bool clearPending = false;
     Rgba background{0, 0, 0, 0};
 
     ~SoftwareTarget() override {
@@ -33,8 +35,8 @@ struct SoftwareTarget : RenderTarget::Impl {
 
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override {
         background = {r, g, b, a};
-        canvas->clear(background);
         onlyBackground = true;
+        clearPending = true;
     }
 
     void draw(Node& root) override {
@@ -43,12 +45,17 @@ struct SoftwareTarget : RenderTarget::Impl {
         else
             nodes->draw(root);
         onlyBackground = false;
+        clearPending = false;
         SDL_RenderFlush(renderer); // the surface holds the picture when draw returns
     }
 
     std::size_t lastDrawCalls() const override { return canvas->lastFrameDrawCalls(); }
 
     Image readPixels() override {
+        if (clearPending) {
+            canvas->clear(background);
+            clearPending = false;
+        }
         SDL_RenderFlush(renderer);
         Image image;
         image.width = width;
