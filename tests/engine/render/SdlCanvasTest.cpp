@@ -1,3 +1,4 @@
+#include "tests/engine/render/OwnRenderer.h"
 #include "tests/engine/render/TestNodes.h"
 #include "tests/support/engine/MediaTestSupport.h"
 
@@ -14,28 +15,11 @@ namespace {
 
 using engine::Node;
 using mediatest::AdditiveSwatch;
+using mediatest::OwnRenderer;
 using mediatest::QuadNode;
 using mediatest::sameColor;
 using mediatest::solidSprite;
 using mediatest::solidTexture;
-
-// A software renderer over a 64 x 48 surface, as a window front end would hand one over.
-class OwnRenderer {
-public:
-    OwnRenderer()
-        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, mediatest::kWidth, mediatest::kHeight, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888)),
-          m_renderer(SDL_CreateSoftwareRenderer(m_surface)) {}
-    ~OwnRenderer() {
-        SDL_DestroyRenderer(m_renderer);
-        SDL_FreeSurface(m_surface);
-    }
-    SDL_Renderer* renderer() const { return m_renderer; }
-
-private:
-    SDL_Surface* m_surface;
-    SDL_Renderer* m_renderer;
-};
 
 class Canvas : public mediatest::SmallScreen {};
 
@@ -56,7 +40,7 @@ TEST_F(Canvas, AReplacedPictureIsNeverShownFromAStaleCopy) {
 }
 
 TEST_F(Canvas, DropsTheCopiesOfPicturesNoLongerDrawn) {
-    OwnRenderer own;
+    OwnRenderer own(mediatest::kWidth, mediatest::kHeight);
     engine::SdlCanvas canvas(own.renderer());
     engine::NodeRenderer renderer(canvas);
     auto scene = engine::Scene::create();
@@ -110,7 +94,7 @@ TEST_F(Canvas, DrawsAlignedAndTurnedQuads) {
 }
 
 TEST_F(Canvas, NodeRendererDrawsOverAWindowsRenderer) {
-    OwnRenderer own;
+    OwnRenderer own(mediatest::kWidth, mediatest::kHeight);
     engine::SdlCanvas canvas(own.renderer());
     engine::NodeRenderer renderer(canvas);
     auto scene = engine::Scene::create();
