@@ -6,15 +6,20 @@
 
 namespace {
 
+// Destroys the window's renderer after the textures made with it are gone (it is declared first).
+struct RendererOwner {
+    SDL_Renderer* renderer;
+    ~RendererOwner() { SDL_DestroyRenderer(renderer); }
+};
+
 class SdlSurface : public WindowSurface {
 public:
-    explicit SdlSurface(SDL_Renderer* renderer) : m_renderer(renderer), m_canvas(renderer) {}
-    ~SdlSurface() override { SDL_DestroyRenderer(m_renderer); }
+    explicit SdlSurface(SDL_Renderer* renderer) : m_renderer{renderer}, m_canvas(renderer) {}
     engine::RenderBackend& backend() override { return m_canvas; }
-    void present() override { SDL_RenderPresent(m_renderer); }
+    void present() override { SDL_RenderPresent(m_renderer.renderer); }
 
 private:
-    SDL_Renderer* m_renderer;
+    RendererOwner m_renderer;
     engine::SdlCanvas m_canvas;
 };
 
