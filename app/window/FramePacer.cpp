@@ -10,7 +10,11 @@ void FramePacer::start(double now) {
     m_next = now + m_interval;
 }
 
-int FramePacer::takeDue(double now) {
+int FramePacer::takeDue(double now, bool animating) {
+    if (!animating) {
+        start(now);
+        return 0;
+    }
     if (now < m_next)
         return 0;
     const double owed = std::floor((now - m_next) / m_interval) + 1;

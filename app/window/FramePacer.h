@@ -9,8 +9,9 @@ public:
 
     // Starts counting at `now`: the first frame is due one interval later.
     void start(double now);
-    // The frames due at `now` (0 to mostAtOnce), counted as stepped.
-    int takeDue(double now);
+    // The frames due at `now` (0 to mostAtOnce), counted as stepped. None while the game is not
+    // animating (in the background): the count starts again from `now`, so coming back steps no burst.
+    int takeDue(double now, bool animating = true);
     // Seconds from `now` until the next frame is due; 0 when one is due already.
     double untilNext(double now) const;
 

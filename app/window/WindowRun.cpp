@@ -104,7 +104,7 @@ void playFrames(WindowSurface& surface, FrameTimes* times) {
         }
         double step = watch.elapsedMs();
         const std::uint64_t before = director.getFrameCount();
-        for (int due = pacer.takeDue(secondsNow()); running && due > 0; --due) {
+        for (int due = pacer.takeDue(secondsNow(), director.isAnimating()); running && due > 0; --due) {
             director.step();
             if (times && due > 1) {
                 times->add(step + watch.restart(), 0);

@@ -79,4 +79,24 @@ TEST(FramePacer, StepsWhatTheClockOwesAndDropsALongBacklog) {
     }
 }
 
+TEST(FramePacer, StepsNothingInTheBackgroundAndNoBurstAfterIt) {
+    constexpr double kFrame = 0.25;
+    FramePacer pacer(kFrame, 4);
+    pacer.start(10.0);
+    struct Case {
+        double now;
+        bool animating;
+        int due;
+    };
+    const Case cases[] = {
+        {10.25, true, 1}, {10.6, false, 0}, // in the background: nothing is owed however long it lasts
+        {12.0, false, 0}, {12.1, true, 0},  // back: the first frame comes one interval after the last look
+        {12.25, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now);
+        EXPECT_EQ(pacer.takeDue(c.now, c.animating), c.due);
+    }
+}
+
 } // namespace
