@@ -6,7 +6,6 @@
 #include <vector>
 
 namespace engine {
-class Menu;
 class MenuItem;
 class MenuItemImage;
 class Scene;
@@ -75,5 +74,4 @@ private:
     engine::MenuItemImage* m_settingButton = nullptr;
     engine::MenuItemImage* m_soundButton = nullptr;
     engine::MenuItemImage* m_shareButton = nullptr;
-    engine::Menu* m_panelMenu = nullptr;
 };

@@ -52,9 +52,9 @@ void HelloWorld::create_SettingPanel() {
     m_shareButton = menu->addItem(std::move(share));
     m_settingButton = menu->addItem(std::move(setting));
     menu->setPosition(0, 0);
-    m_panelMenu = addChild(std::move(menu), kPanelZOrder);
+    engine::Menu* panelMenu = addChild(std::move(menu), kPanelZOrder);
     const engine::Vec2 unit = panelUnits();
-    m_panelMenu->setPosition(0 * unit.x, 270 * unit.y);
+    panelMenu->setPosition(0 * unit.x, 270 * unit.y);
 
     if (sound_On_Off == 1) {
         showPicture(*m_soundButton, "soundon.png");

@@ -24,7 +24,6 @@ public:
     void add(double stepMs, double drawMs);
     // Adds a drawing to the last frame (a screenshot after it); ignored before the first frame.
     void addDraw(double drawMs);
-    const std::vector<Frame>& frames() const { return m_frames; }
 
     // Nearest-rank median and 99th percentile over every frame; all zero when there is none.
     Column step() const;

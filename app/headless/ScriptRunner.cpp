@@ -1,6 +1,7 @@
 #include "app/headless/ScriptRunner.h"
 
 #include "app/driver/FrameTimes.h"
+#include "app/driver/Stopwatch.h"
 #include "app/headless/SceneDump.h"
 #include "app/headless/StateDump.h"
 #include "app/headless/Transcript.h"

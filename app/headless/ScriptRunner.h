@@ -1,5 +1,4 @@
 #pragma once
-#include "app/driver/Stopwatch.h"
 #include "app/headless/Script.h"
 
 #include <istream>
