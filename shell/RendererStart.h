@@ -7,7 +7,7 @@
 void rendererStart(int width, int height);
 
 // From now on draw into the GL context current on the calling thread, a surface of width x height
-// pixels (the host renderer's; the GLES window's). Sets the engine's GL drawing up there the first time;
+// pixels (the host renderer's). Sets the engine's GL drawing up there the first time;
 // after a restart rendererStart has rebuilt it. Does nothing when no context is current.
 void attachRendererSurface(int width, int height);
 
