@@ -178,12 +178,11 @@ bool ScriptRunner::shot(const std::string& file, std::string& error) {
         return false;
     }
     Stopwatch watch;
-    std::unique_ptr<engine::RenderTarget> target = frameSizedTarget();
-    target->clear(0, 0, 0, 255);
-    target->draw(*scene);
+    // The frames' own target: the pictures it holds already are not uploaded again for each shot.
+    drawFrame();
     if (m_times)
         m_times->addDraw(watch.elapsedMs());
-    if (!target->readPixels().savePng(file)) {
+    if (!m_frameTarget->readPixels().savePng(file)) {
         error = "cannot write the picture " + Script::quote(file);
         return false;
     }

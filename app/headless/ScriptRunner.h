@@ -34,7 +34,8 @@ public:
 private:
     bool shot(const std::string& file, std::string& error);
     void stepFrame();
-    // Draws the running scene offscreen at the frame size, into the same target each time.
+    // Draws the running scene offscreen at the frame size, into the same target each time (the frames
+    // of `drawFrames` and every shot).
     void drawFrame();
 
     Transcript& m_transcript;
