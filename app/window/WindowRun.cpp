@@ -25,9 +25,6 @@
 
 namespace {
 
-// More frames than this owed at once (the program was stopped, or a frame took long) are dropped,
-// so the game never races to catch up.
-constexpr int kMostFramesPerLoop = 4;
 // While the game is in the background nothing steps: wake only for events, or now and then.
 constexpr int kIdleWaitMilliseconds = 100;
 
@@ -83,7 +80,9 @@ void playFrames(WindowSurface& surface, FrameTimes* times) {
     MessageStrip strip;
     WindowInput input;
     engine::Director& director = engine::Director::instance();
-    FramePacer pacer(director.getAnimationInterval(), kMostFramesPerLoop);
+    FramePacer pacer(director.getAnimationInterval());
+    // One renderer for every frame: its placements are kept, and backend() only resizes the backend.
+    engine::NodeRenderer renderer(surface.backend());
     pacer.start(secondsNow());
     bool running = true;
     bool redraw = true;
@@ -117,7 +116,7 @@ void playFrames(WindowSurface& surface, FrameTimes* times) {
         step += watch.restart();
         engine::RenderBackend& backend = surface.backend();
         if (engine::Scene* scene = director.getRunningScene())
-            engine::NodeRenderer(backend).drawFrame(*scene, {0, 0, 0, 255});
+            renderer.drawFrame(*scene, {0, 0, 0, 255});
         strip.draw(backend, SDL_GetTicks());
         if (times && stepped)
             times->add(step, watch.elapsedMs());

@@ -10,7 +10,7 @@
 class WindowSurface {
 public:
     virtual ~WindowSurface() = default;
-    // The backend, sized to the window's drawable as it is now.
+    // The backend (the same one each call), sized to the window's drawable as it is now.
     virtual engine::RenderBackend& backend() = 0;
     // Shows what was drawn.
     virtual void present() = 0;
