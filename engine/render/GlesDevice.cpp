@@ -54,8 +54,10 @@ void GlesDevice::invalidateStateCache() {
 }
 
 void GlesDevice::reloadDefaultShaders() {
-    m_plain.release();
-    m_tinted.release();
+    // A restart comes in a new context: the old names are gone with the old one, and the same numbers
+    // may name the host's objects now, so nothing is deleted.
+    m_plain.forget();
+    m_tinted.forget();
     m_plain.build(false);
     m_tinted.build(true);
     m_cache.program = kUnknown;
@@ -68,7 +70,9 @@ void GlesDevice::releaseBuffers() {
 }
 
 void GlesDevice::initPrimitives() {
-    releaseBuffers();
+    // As for the shaders: the old buffers are forgotten, not deleted.
+    m_vertexBuffer = 0;
+    m_indexBuffer = 0;
     // Every batch is a run of quads: one index pattern serves them all.
     std::vector<GLushort> indices;
     indices.reserve(kMostQuads * 6);
@@ -91,7 +95,7 @@ void GlesDevice::initPrimitives() {
 void GlesDevice::reloadTextures() {
     // The old names went with their context; every cached picture is uploaded again now, and any
     // other texture (labels, particles) on its next draw.
-    m_textures.releaseAll();
+    m_textures.forgetAll();
     Director::instance().getTextureCache().forEachTexture([this](const Texture& t) { m_textures.upload(t); });
     m_cache.texture = kUnknown;
 }

@@ -18,6 +18,12 @@ public:
     // Deletes the program when the current context knows it; otherwise (its context is gone) only
     // forgets the name.
     void release();
+    // Drops the name without a GL call: after a context loss the name may belong to someone else's object
+    // in the new context.
+    void forget() {
+        m_program = 0;
+        m_pixelScale = -1;
+    }
     GLuint id() const { return m_program; }
     // The uniform that maps pixels to clip space: (2 / width, -2 / height).
     GLint pixelScale() const { return m_pixelScale; }

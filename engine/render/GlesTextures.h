@@ -41,6 +41,8 @@ public:
     void upload(const Texture& texture);
     // Deletes the names the current context knows and forgets the others (they went with their context).
     void releaseAll();
+    // Drops every name without a GL call, for a new context whose names may be its host's objects.
+    void forgetAll() { m_entries.clear(); }
     // Closes a frame: deletes the textures not drawn during the last kKeepFrames frames.
     void endFrame();
     std::size_t count() const { return m_entries.size(); }

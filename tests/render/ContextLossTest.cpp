@@ -5,6 +5,10 @@
 #include "engine/render/GlesDevice.h"
 #include "engine/textures/TextureCache.h"
 
+#include <GLES2/gl2.h>
+
+#include <vector>
+
 namespace {
 
 class ContextLoss : public RenderFixture {};
@@ -33,6 +37,33 @@ TEST_F(ContextLoss, TheRestartDrawsTheFrameOfAFreshStartAgain) {
         const engine::Image after = surfaceFrame();
         EXPECT_EQ(after.rgba, before.rgba) << "pixel for pixel";
     }
+}
+
+// In the new context the host may have made objects of its own before the renderer's second start; they
+// can carry the very numbers the engine's lost objects had.
+TEST_F(ContextLoss, TheRestartLeavesTheHostsObjectsInTheNewContextAlone) {
+    start(1);
+    frames(2);
+    loseContext();
+    std::vector<GLuint> textures(64);
+    glGenTextures(static_cast<GLsizei>(textures.size()), textures.data());
+    for (GLuint name : textures)
+        glBindTexture(GL_TEXTURE_2D, name);
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    for (GLuint name : buffers)
+        glBindBuffer(GL_ARRAY_BUFFER, name);
+    const GLuint programs[2] = {glCreateProgram(), glCreateProgram()};
+
+    restartRenderer();
+    attachRendererSurface(kWidth, kHeight);
+    frames(1);
+    for (GLuint name : textures)
+        EXPECT_TRUE(glIsTexture(name)) << "texture " << name;
+    for (GLuint name : buffers)
+        EXPECT_TRUE(glIsBuffer(name)) << "buffer " << name;
+    for (GLuint name : programs)
+        EXPECT_TRUE(glIsProgram(name)) << "program " << name;
 }
 
 TEST_F(ContextLoss, AStartWithoutAContextLeavesTheDrawingForTheNextOne) {
