@@ -54,33 +54,8 @@ std::vector<GlesCell> GlesCoverage::judge(const std::uint8_t* rgba, int width, i
 
 void GlesCoverage::blocks(int c0, int c1, int r0, int r1, bool filteredX, bool filteredY,
                           std::vector<GlesCellRect>& out) const {
-    out.clear();
-    // Blocks still open at the row above, as indices into `out`.
-    std::vector<std::size_t> open;
-    std::vector<std::size_t> next;
-    for (int r = r0; r < r1; ++r) {
-        next.clear();
-        std::size_t o = 0;
-        for (int c = c0; c < c1;) {
-            const GlesCell kind = cell(c, r, filteredX, filteredY);
-            int end = c + 1;
-            while (end < c1 && cell(end, r, filteredX, filteredY) == kind)
-                ++end;
-            // Open blocks are in column order: skip those left of this run.
-            while (o < open.size() && out[open[o]].column < c)
-                ++o;
-            if (o < open.size() && out[open[o]].column == c && out[open[o]].endColumn == end &&
-                out[open[o]].kind == kind) {
-                out[open[o]].endRow = r + 1;
-                next.push_back(open[o]);
-            } else {
-                out.push_back({c, end, r, r + 1, kind});
-                next.push_back(out.size() - 1);
-            }
-            c = end;
-        }
-        open.swap(next);
-    }
+    mergeCellBlocks(
+        c0, c1, r0, r1, [&](int c, int r) { return cell(c, r, filteredX, filteredY); }, out);
 }
 
 } // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/textures/CellBlocks.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,12 +10,7 @@ namespace engine {
 // What a block of a picture's texels holds, as far as drawing over something else goes.
 enum class GlesCell : std::uint8_t { Clear, Opaque, Mixed };
 
-// A block of cells of one kind: columns [column, endColumn), rows [row, endRow), row 0 at the top.
-struct GlesCellRect {
-    int column, endColumn;
-    int row, endRow;
-    GlesCell kind;
-};
+using GlesCellRect = CellBlock<GlesCell>;
 
 // A picture cut into square cells of kCell texels, each Clear (every texel alpha 0), Opaque (every texel
 // alpha 255) or Mixed. The canvas leaves clear cells out and copies opaque ones without blending: the

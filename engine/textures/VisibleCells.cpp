@@ -1,5 +1,7 @@
 #include "engine/textures/VisibleCells.h"
 
+#include "engine/textures/CellBlocks.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -34,42 +36,17 @@ VisibleCells::VisibleCells(const SDL_Surface* argb) {
         return;
     m_useful = true;
 
-    // Runs of showing cells along each row; a run with the same columns as one ending at the row above
-    // grows that one down.
-    struct Block {
-        int c0, c1, r0, r1;
-    };
-    std::vector<Block> blocks;
-    std::vector<std::size_t> open;
-    std::vector<std::size_t> next;
-    for (int r = 0; r < rows; ++r) {
-        next.clear();
-        std::size_t o = 0;
-        for (int c = 0; c < columns;) {
-            if (!shows[static_cast<std::size_t>(r) * columns + c]) {
-                ++c;
-                continue;
-            }
-            int end = c + 1;
-            while (end < columns && shows[static_cast<std::size_t>(r) * columns + end])
-                ++end;
-            while (o < open.size() && blocks[open[o]].c0 < c)
-                ++o;
-            if (o < open.size() && blocks[open[o]].c0 == c && blocks[open[o]].c1 == end) {
-                blocks[open[o]].r1 = r + 1;
-                next.push_back(open[o]);
-            } else {
-                blocks.push_back({c, end, r, r + 1});
-                next.push_back(blocks.size() - 1);
-            }
-            c = end;
-        }
-        open.swap(next);
-    }
-    for (const Block& b : blocks) {
-        const int x = b.c0 * kCell;
-        const int y = b.r0 * kCell;
-        m_rects.push_back({x, y, std::min(width, b.c1 * kCell) - x, std::min(height, b.r1 * kCell) - y});
+    std::vector<CellBlock<bool>> blocks;
+    mergeCellBlocks(
+        0, columns, 0, rows,
+        [&](int c, int r) { return shows[static_cast<std::size_t>(r) * columns + c] != 0; }, blocks);
+    for (const CellBlock<bool>& b : blocks) {
+        if (!b.kind)
+            continue;
+        const int x = b.column * kCell;
+        const int y = b.row * kCell;
+        m_rects.push_back(
+            {x, y, std::min(width, b.endColumn * kCell) - x, std::min(height, b.endRow * kCell) - y});
     }
 }
 
