@@ -8,23 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace engine {
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : m_renderer(renderer), m_stretch(renderer) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_aheadCopies(renderer), m_stretch(renderer) {}
 
 SdlCanvas::~SdlCanvas() {
     for (auto& [id, entry] : m_cache) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
     }
-    for (auto& [serial, ahead] : m_ahead) {
-        if (ahead.texture)
-            SDL_DestroyTexture(ahead.texture);
-    }
-    for (const Ahead& doomed : m_doomed)
-        SDL_DestroyTexture(doomed.texture);
 }
 
 PixelSize SdlCanvas::outputSize() const {
@@ -56,21 +50,15 @@ SdlCanvas::Entry* SdlCanvas::entryFor(const Texture& texture) {
     }
     Entry entry;
     entry.lastFrame = m_frame;
-    auto ahead = texture.aheadSerial() != 0 ? m_ahead.find(texture.aheadSerial()) : m_ahead.end();
-    if (ahead != m_ahead.end()) {
-        // The same pixels, uploaded before the texture was made of them.
-        entry.texture = ahead->second.texture;
-        entry.opaque = ahead->second.opaque;
-        m_aheadBytes -= ahead->second.bytes;
-        m_ahead.erase(ahead);
+    // The same pixels may have been uploaded before the texture was made of them.
+    entry.texture = m_aheadCopies.take(texture.aheadSerial());
+    if (!entry.texture && texture.surface())
+        entry.texture = SdlAheadCopies::upload(m_renderer, texture.surface());
+    if (entry.texture) {
+        entry.opaque = texture.isOpaque();
+        if (!entry.opaque && texture.visibleCells().useful())
+            entry.visible = texture.visibleCells().rects();
     }
-    if (!entry.texture && texture.surface()) {
-        entry.texture = upload(texture.surface());
-        if (entry.texture)
-            entry.opaque = texture.isOpaque();
-    }
-    if (entry.texture && !entry.opaque && texture.visibleCells().useful())
-        entry.visible = texture.visibleCells().rects();
     if (!entry.texture)
         log("cannot draw picture %s: %s", texture.name().c_str(), SDL_GetError());
     // A failed upload is remembered too, so it is logged once and not retried every frame.
@@ -84,51 +72,8 @@ void SdlCanvas::keep(const Texture& texture) {
         found->second.lastFrame = m_frame;
 }
 
-SDL_Texture* SdlCanvas::upload(SDL_Surface* surface) const {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    if (texture)
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
 void SdlCanvas::uploadAhead(const TextureCache& cache) {
-    const std::vector<TextureCache::AheadPicture> pictures = cache.aheadPictures();
-    std::unordered_set<std::uint64_t> offered;
-    for (const TextureCache::AheadPicture& picture : pictures)
-        offered.insert(picture.serial);
-    // Copies let go of before this frame go first, a few a frame: a scene switch lets go of many at
-    // once, and the frame that switched has enough to do.
-    std::size_t destroyed = 0;
-    while (!m_doomed.empty() && destroyed < kDestroyBytesPerFrame) {
-        SDL_DestroyTexture(m_doomed.back().texture);
-        destroyed += m_doomed.back().bytes;
-        m_doomed.pop_back();
-    }
-    // Pictures the cache let go of will not be drawn (a texture drawn took its copy already).
-    for (auto it = m_ahead.begin(); it != m_ahead.end();) {
-        if (offered.count(it->first)) {
-            ++it;
-            continue;
-        }
-        m_aheadBytes -= it->second.bytes;
-        if (it->second.texture)
-            m_doomed.push_back(it->second);
-        it = m_ahead.erase(it);
-    }
-    std::size_t spent = 0;
-    for (const TextureCache::AheadPicture& picture : pictures) {
-        if (spent >= kAheadBytesPerFrame)
-            break;
-        if (m_ahead.count(picture.serial) || m_cache.count(picture.textureId))
-            continue;
-        const std::size_t bytes = static_cast<std::size_t>(picture.surface->pitch) * picture.surface->h;
-        if (m_aheadBytes + bytes > kAheadBytesHeld)
-            break;
-        // An upload that fails is left to the first draw, which logs it as before.
-        m_ahead.emplace(picture.serial, Ahead{upload(picture.surface), picture.opaque, bytes});
-        m_aheadBytes += bytes;
-        spent += bytes;
-    }
+    m_aheadCopies.update(cache.aheadPictures(), [this](std::uint64_t id) { return m_cache.count(id) != 0; });
 }
 
 void SdlCanvas::prepare(const Entry& entry, Tint tint, BlendMode blend, bool allowCopy) const {
@@ -288,10 +233,10 @@ void SdlCanvas::flushGeometry(const Entry& entry, BlendMode blend) {
 void SdlCanvas::endFrame() {
     closeDrawCallCount();
     ++m_frame;
+    m_aheadCopies.destroySome();
     for (auto it = m_cache.begin(); it != m_cache.end();) {
         if (m_frame - it->second.lastFrame > kKeepFrames) {
-            if (it->second.texture)
-                SDL_DestroyTexture(it->second.texture);
+            m_aheadCopies.doom(it->second.texture);
             it = m_cache.erase(it);
         } else {
             ++it;

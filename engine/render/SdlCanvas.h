@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SdlAheadCopies.h"
 #include "engine/render/SdlStretch.h"
 #include "engine/textures/VisibleCells.h"
 
@@ -37,21 +38,19 @@ public:
     void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
 
     void keep(const Texture& texture) override;
-    // Closes a frame: frees the copies of textures not drawn during the last kKeepFrames frames.
+    // Closes a frame: lets go of the copies of textures not drawn during the last kKeepFrames frames (they
+    // are destroyed a few a frame, as SdlAheadCopies does).
     void endFrame() override;
     // Texture copies held now.
     std::size_t cachedTextureCount() const { return m_cache.size(); }
-    // Uploads pictures decoded ahead (in the order named), at least one and at most about
-    // kAheadBytesPerFrame a call, kAheadBytesHeld in all. Copies whose pixels the cache no longer holds
-    // are destroyed from the next call on, about kDestroyBytesPerFrame a call.
+    // Uploads pictures decoded ahead, in the order named, about kAheadBytesPerFrame a call (see
+    // SdlAheadCopies::update); copies whose pixels the cache no longer holds are let go of.
     void uploadAhead(const TextureCache& cache) override;
     // Copies uploaded ahead and not drawn yet.
-    std::size_t aheadTextureCount() const { return m_ahead.size(); }
+    std::size_t aheadTextureCount() const { return m_aheadCopies.count(); }
 
     static constexpr std::uint64_t kKeepFrames = 30;
-    static constexpr std::size_t kAheadBytesPerFrame = 1 << 20;
-    static constexpr std::size_t kAheadBytesHeld = 48 << 20;
-    static constexpr std::size_t kDestroyBytesPerFrame = 8 << 20;
+    static constexpr std::size_t kAheadBytesPerFrame = SdlAheadCopies::kBytesPerFrame;
 
 private:
     struct Entry {
@@ -60,13 +59,7 @@ private:
         std::uint64_t lastFrame = 0;
         std::vector<PixelRect> visible; // when not empty, what a copy texel for texel needs to blend
     };
-    struct Ahead {
-        SDL_Texture* texture = nullptr; // nullptr: the upload failed; the first draw tries (and logs)
-        bool opaque = false;
-        std::size_t bytes = 0;
-    };
     Entry* entryFor(const Texture& texture);
-    SDL_Texture* upload(SDL_Surface* surface) const;
     void prepare(const Entry& entry, Tint tint, BlendMode blend, bool allowCopy) const;
     void copyRect(const Entry& entry, const SDL_Rect& source, Vec2 p0, Vec2 p1, bool flipX, bool flipY);
     void copyVisible(const Entry& entry, const SDL_Rect& source, const SDL_Rect& dest);
@@ -75,9 +68,7 @@ private:
     SDL_Renderer* m_renderer;
     Transform m_view;
     std::unordered_map<std::uint64_t, Entry> m_cache;
-    std::unordered_map<std::uint64_t, Ahead> m_ahead; // by TextureCache::AheadPicture::serial
-    std::size_t m_aheadBytes = 0;
-    std::vector<Ahead> m_doomed; // uploaded ahead, no longer needed, not yet destroyed
+    SdlAheadCopies m_aheadCopies;
     std::uint64_t m_frame = 0;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
