@@ -18,7 +18,6 @@ void CoveredCanvas::drawTexture(const Texture& texture, const Rect& source, Size
     const Vec2 pixels[4] = {m.apply({0, 0}), m.apply({destSize.width, 0}),
                             m.apply({destSize.width, destSize.height}), m.apply({0, destSize.height})};
     if (hides(pixels)) {
-        ++m_hidden;
         m_backend.keep(texture);
         return;
     }
@@ -36,7 +35,6 @@ void CoveredCanvas::drawQuads(const Texture& texture, const Quad* quads, std::si
             return;
         }
     }
-    m_hidden += count;
     if (count > 0)
         m_backend.keep(texture);
 }

@@ -24,16 +24,12 @@ public:
                      Tint tint, BlendMode blend = BlendMode::Alpha) override;
     void drawQuads(const Texture& texture, const Quad* quads, std::size_t count, BlendMode blend) override;
 
-    // Quads left out so far.
-    std::size_t hiddenQuads() const { return m_hidden; }
-
 private:
     bool hides(const Vec2 (&pixels)[4]) const;
 
     RenderBackend& m_backend;
     Transform m_view;
     PixelBox m_cover;
-    std::size_t m_hidden = 0;
 };
 
 } // namespace engine

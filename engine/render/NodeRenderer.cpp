@@ -61,9 +61,11 @@ void NodeRenderer::drawTree(Node& node, const Transform& world) {
     std::size_t first = 0;
     PixelBox cover;
     if (FastPaths::enabled()) {
-        for (std::size_t i = m_placed.size(); i > 0 && first == 0; --i) {
-            if (coverOf(m_placed[i - 1], output, cover))
-                first = i - 1;
+        for (std::size_t i = m_placed.size(); i-- > 0;) {
+            if (coverOf(m_placed[i], output, cover)) {
+                first = i;
+                break;
+            }
         }
     }
     CoveredCanvas covered(m_backend, m_view, cover);

@@ -17,10 +17,9 @@ struct SoftwareTarget : RenderTarget::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlCanvas> canvas;
     std::unique_ptr<NodeRenderer> nodes;
-    // While nothing but the clear colour is on the surface, a frame may be drawn with drawFrame.
+    // While nothing but the clear colour is meant to be on the surface, a frame may be drawn with
+    // drawFrame, which paints every pixel: the clear itself waits for a read before any frame.
     bool onlyBackground = true;
-    // The clear is left to the frame drawn next, which paints every pixel anyway.
-    bool clearPending = false;
     Rgba background{0, 0, 0, 0};
 
     ~SoftwareTarget() override {
@@ -36,7 +35,6 @@ struct SoftwareTarget : RenderTarget::Impl {
     void clear(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) override {
         background = {r, g, b, a};
         onlyBackground = true;
-        clearPending = true;
     }
 
     void draw(Node& root) override {
@@ -45,17 +43,14 @@ struct SoftwareTarget : RenderTarget::Impl {
         else
             nodes->draw(root);
         onlyBackground = false;
-        clearPending = false;
         SDL_RenderFlush(renderer); // the surface holds the picture when draw returns
     }
 
     std::size_t lastDrawCalls() const override { return canvas->lastFrameDrawCalls(); }
 
     Image readPixels() override {
-        if (clearPending) {
+        if (onlyBackground)
             canvas->clear(background);
-            clearPending = false;
-        }
         SDL_RenderFlush(renderer);
         Image image;
         image.width = width;

@@ -37,7 +37,10 @@ public:
     void setOpaque(bool opaque) { m_opaque = opaque ? 1 : 0; }
     // The part that shows when blended (worked out on first use, or beside the decoding).
     const VisibleCells& visibleCells() const;
-    void setVisibleCells(VisibleCells cells) { m_cells = std::move(cells), m_cellsKnown = true; }
+    void setVisibleCells(VisibleCells cells) {
+        m_cells = std::move(cells);
+        m_cellsKnown = true;
+    }
     std::uint64_t id() const { return m_id; }
     // The serial of the decoding ahead its pixels came from (TextureCache::AheadPicture), 0 when none:
     // a renderer that uploaded those pixels before the texture existed finds its copy by it.
