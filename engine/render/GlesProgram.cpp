@@ -25,7 +25,12 @@ void main() {
 const char* const kTintedSource = R"(
 precision mediump float;
 uniform sampler2D uTexture;
+// Half floats cannot address the texels of a large picture.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 vTexCoord;
+#else
 varying vec2 vTexCoord;
+#endif
 varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
@@ -35,7 +40,12 @@ void main() {
 const char* const kPlainSource = R"(
 precision mediump float;
 uniform sampler2D uTexture;
+// Half floats cannot address the texels of a large picture.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 vTexCoord;
+#else
 varying vec2 vTexCoord;
+#endif
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord);
 }

@@ -45,9 +45,14 @@ std::unique_ptr<RenderTarget::Impl> makeGlesTarget(GlesDevice& device, int width
     auto target = std::make_unique<GlesTarget>(device);
     target->width = width;
     target->height = height;
+    if (!device.ready()) {
+        log("cannot create a render target of %d x %d: no GL device", width, height);
+        return target;
+    }
+    // The colour attachment is a texture.
     GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    if (width <= 0 || height <= 0 || width > largest || height > largest || !device.ready()) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (width <= 0 || height <= 0 || width > largest || height > largest) {
         log("cannot create a render target of %d x %d: GL takes at most %d", width, height, largest);
         return target;
     }

@@ -190,7 +190,7 @@ TEST_F(GlesCanvasTest, AFailedTargetDrawsNothingAndReadsEmpty) {
     EXPECT_EQ(target.readPixels().width, 0);
     EXPECT_TRUE(hasLine("log cannot create a render target of 0 x 10: GL takes at most " + std::to_string([] {
                             GLint largest = 0;
-                            glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+                            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
                             return largest;
                         }())));
 }
