@@ -1,5 +1,6 @@
 #include "tests/render/RenderFixture.h"
 #include "tests/support/engine/ImageCompare.h"
+#include "tests/support/engine/PictureFile.h"
 
 #include "engine/base/FileUtils.h"
 
@@ -12,7 +13,7 @@ protected:
         tap(224.667f, 652.5f);
         frames(1);
         const engine::Image saved =
-            enginetest::loadImage(engine::FileUtils::instance().getWritablePath() + "Image_Save.png");
+            enginetest::loadPicture(engine::FileUtils::instance().getWritablePath() + "Image_Save.png");
         seconds(2.5); // the panel and the touches come back
         return saved;
     }

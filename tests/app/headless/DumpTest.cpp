@@ -1,6 +1,7 @@
 #include "tests/app/headless/HeadlessFixture.h"
 #include "tests/app/headless/JsonValue.h"
 #include "tests/support/engine/ImageCompare.h"
+#include "tests/support/engine/PictureFile.h"
 
 #include "app/headless/SceneDump.h"
 #include "engine/scene/Label.h"
@@ -94,8 +95,8 @@ TEST_F(Dumps, GlesShotsAgreeWithSoftwareShots) {
     ASSERT_EQ(runScript(script + software + "\n").status, 0);
     const RunResult run = runScript(script + gles + "\n", {"--renderer", "gles"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const engine::Image softwareImage = enginetest::loadImage(software);
-    const engine::Image glesImage = enginetest::loadImage(gles);
+    const engine::Image softwareImage = enginetest::loadPicture(software);
+    const engine::Image glesImage = enginetest::loadPicture(gles);
     EXPECT_TRUE(enginetest::imagesAgree(softwareImage, glesImage, enginetest::kSqueezed));
     EXPECT_NE(softwareImage.rgba, glesImage.rgba) << "GL drew it: it resamples the squeeze its own way";
 }

@@ -1,8 +1,5 @@
 #include "tests/support/engine/ImageCompare.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -37,21 +34,6 @@ int worstBlock(const engine::Image& a, const engine::Image& b) {
 }
 
 } // namespace
-
-engine::Image loadImage(const std::string& path) {
-    engine::Image image;
-    SDL_Surface* picture = IMG_Load(path.c_str());
-    if (!picture)
-        return image;
-    image.width = picture->w;
-    image.height = picture->h;
-    image.rgba.resize(static_cast<std::size_t>(picture->w) * picture->h * 4);
-    if (SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels, picture->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), picture->w * 4) != 0)
-        image = {};
-    SDL_FreeSurface(picture);
-    return image;
-}
 
 ::testing::AssertionResult imagesAgree(const engine::Image& a, const engine::Image& b, Tolerance tolerance) {
     if (a.width <= 0 || a.width != b.width || a.height != b.height || a.rgba.size() != b.rgba.size())

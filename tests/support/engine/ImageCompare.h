@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace enginetest {
 
 // How far two pictures of one size may be apart (channels R, G, B, A, each 0 to 255).
@@ -18,9 +16,6 @@ struct Tolerance {
 // A squeezed frame: the software path draws it at 1:1 and stretches it once, GLES scales each picture,
 // so edges land a row apart here and there (a strong edge a row off moves a block's mean by up to 32).
 constexpr Tolerance kSqueezed{8, 0.05, 1.5, 24};
-
-// A PNG file as upright RGBA pixels; an empty image when it cannot be read.
-engine::Image loadImage(const std::string& path);
 
 // The two backends' agreement by the tolerance, with the figures in the message either way.
 ::testing::AssertionResult imagesAgree(const engine::Image& a, const engine::Image& b,
