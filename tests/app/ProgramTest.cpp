@@ -1,4 +1,5 @@
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,9 @@ protected:
         const int raw = std::system(command.c_str());
         Result result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = slurp(out);
-        result.err = slurp(err);
+        result.out = enginetest::fileContents(out);
+        result.err = enginetest::fileContents(err);
         return result;
-    }
-
-    static std::string slurp(const std::string& path) {
-        std::ifstream file(path);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/render/RenderTarget.h"
+#include "tests/support/engine/FileContents.h"
 #include "tests/support/engine/PictureFile.h"
 
 #include <sys/resource.h>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -42,11 +42,6 @@ private:
     rlimit m_saved{};
     void (*m_handler)(int) = nullptr;
 };
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::set<std::string> namesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -124,7 +119,7 @@ TEST_F(ShareScreenshotTest, SavesTheMenuWithoutStartAndPanelThenAsksForTheShareS
     const engine::Image saved = enginetest::loadPicture(savedPath());
     ASSERT_EQ(saved.width, 1024);
     ASSERT_EQ(saved.height, 768);
-    EXPECT_EQ(contents(savedPath())[25], 6) << "colour type RGBA: the alpha channel is kept";
+    EXPECT_EQ(enginetest::fileContents(savedPath())[25], 6) << "colour type RGBA: the alpha channel is kept";
     // The background fills the window at 1:1: with nothing over it, the file holds the background picture's
     // own pixels, rows upright.
     const engine::Image background =
@@ -214,7 +209,7 @@ TEST_P(ShareFailureTest, LogsWhyAsksNoShareKeepsTheOldFileAndRestoresTheMenu) {
                                                         ": " + std::strerror(c.error)}));
     EXPECT_EQ(namesIn(writableDir()), before) << "no temporary file is left behind";
     if (c.blocked == Blocked::DiskFull) {
-        EXPECT_EQ(contents(path), earlier);
+        EXPECT_EQ(enginetest::fileContents(path), earlier);
     } else if (c.blocked == Blocked::TargetIsAFolder) {
         EXPECT_TRUE(fs::is_empty(path));
     }

@@ -1,4 +1,5 @@
 #include "tests/app/headless/HeadlessFixture.h"
+#include "tests/support/engine/FileContents.h"
 #include "tests/support/game/LevelPlayer.h"
 
 #include "engine/base/FastPaths.h"
@@ -7,7 +8,6 @@
 #include "shell/Navigation.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -22,12 +22,6 @@ protected:
     }
     LevelLayer* level() const override { return dynamic_cast<LevelLayer*>(running()->getChildren().front()); }
 
-    static std::string slurp(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
     // The script with its screenshots written under `prefix`.
     static std::string withShots(const std::string& script, const std::string& prefix) {
         std::string out;
@@ -78,9 +72,9 @@ TEST_F(DecodeAheadScript, TheRoadLooksAndSoundsTheSameWithOrWithout) {
         1);
     EXPECT_EQ(ahead.out, plain.out);
     for (const char* shot : {"page.png", "level.png", "paused.png", "complete.png", "over.png"}) {
-        const std::string picture = slurp(writableDir() + "ahead-" + shot);
+        const std::string picture = enginetest::fileContents(writableDir() + "ahead-" + shot);
         EXPECT_FALSE(picture.empty()) << shot;
-        EXPECT_TRUE(picture == slurp(writableDir() + "plain-" + shot)) << shot;
+        EXPECT_TRUE(picture == enginetest::fileContents(writableDir() + "plain-" + shot)) << shot;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/FileContents.h"
 #include "tests/support/engine/FileSyncJournal.h"
 
 #include "engine/base/AtomicFile.h"
@@ -7,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using engine::AtomicFile;
@@ -17,12 +17,6 @@ namespace {
 
 class AtomicFileTest : public enginetest::EngineFixture {
 protected:
-    static std::string contentsOf(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     // The folder as the kernel names it: no trailing slash.
     std::string folder() const { return fs::path(writableDir()).parent_path().string(); }
 };
@@ -34,7 +28,7 @@ TEST_F(AtomicFileTest, SyncsTheBytesThenRenamesThemOverTheOldFile) {
     enginetest::FileSyncJournal journal;
     ASSERT_TRUE(AtomicFile::write(path, std::string("new\0bytes", 9), error)) << error;
 
-    EXPECT_EQ(contentsOf(path), std::string("new\0bytes", 9));
+    EXPECT_EQ(enginetest::fileContents(path), std::string("new\0bytes", 9));
     EXPECT_FALSE(fs::exists(path + ".tmp"));
     EXPECT_THAT(journal.entries(), ElementsAre("fsync " + path + ".tmp", "rename " + path + ".tmp " + path,
                                                "fsync " + folder()));

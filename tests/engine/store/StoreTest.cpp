@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "engine/store/StoreFile.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/FileContents.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <sstream>
 #include <thread>
 
 using engine::EffectKind;
@@ -28,12 +28,6 @@ namespace {
 class StoreTest : public enginetest::EngineFixture {
 protected:
     static std::string path() { return Store::instance().filePath(); }
-    static std::string contentsOf(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     static void write(const std::string& file, const std::string& contents) {
         std::ofstream(file, std::ios::binary) << contents;
     }
@@ -130,7 +124,7 @@ TEST_F(StoreTest, DamagedFileIsKeptAsideAndDefaultsAreUsed) {
         EXPECT_EQ(Store::instance().getFloat("Scale_Ratio", 1.0f), 1.0f);
         EXPECT_FALSE(Store::instance().getBool("Ad_Gravity_Bottom"));
         EXPECT_FALSE(std::filesystem::exists(path()));
-        EXPECT_EQ(contentsOf(path() + ".corrupt"), c.contents);
+        EXPECT_EQ(enginetest::fileContents(path() + ".corrupt"), c.contents);
         const auto logs = lines(EffectKind::Log);
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_THAT(logs[0], HasSubstr(path()));
@@ -208,7 +202,7 @@ TEST_F(StoreTest, WindowsLineEndingsAreRead) {
 TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheOldFile) {
     Store::instance().setFloat("Scale_Ratio", 0.5f);
     ASSERT_TRUE(Store::instance().flush());
-    const std::string before = contentsOf(path());
+    const std::string before = enginetest::fileContents(path());
 
     std::filesystem::create_directory(path() + ".tmp"); // the temporary file cannot be made
     Store::instance().setFloat("Scale_Ratio", 0.25f);
@@ -220,7 +214,7 @@ TEST_F(StoreTest, FailedFlushReportsFalseAndKeepsTheOldFile) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_THAT(logs[0], HasSubstr("cannot write " + path()));
 
-    EXPECT_EQ(contentsOf(path()), before);
+    EXPECT_EQ(enginetest::fileContents(path()), before);
     EXPECT_EQ(Store::instance().getFloat("Scale_Ratio"), 0.25f) << "the value stays in memory";
     Store::resetInstance();
     EXPECT_EQ(Store::instance().getFloat("Scale_Ratio"), 0.5f);
@@ -257,7 +251,7 @@ TEST_F(StoreTest, FlushesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
     Store& store = Store::instance();
     store.setFloat("Scale_Ratio", 1.0f);
     ASSERT_TRUE(store.flush()); // outside a frame: at once
-    const std::string before = contentsOf(path());
+    const std::string before = enginetest::fileContents(path());
     clearEffects();
     std::string duringFrame;
     engine::Director::instance().post([&] {
@@ -265,7 +259,7 @@ TEST_F(StoreTest, FlushesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
         EXPECT_TRUE(store.flush());
         store.setBool("isAdColonyAdAvailable", false);
         EXPECT_TRUE(store.flush());
-        duringFrame = contentsOf(path());
+        duringFrame = enginetest::fileContents(path());
     });
     frames(1);
     EXPECT_EQ(duringFrame, before);
