@@ -1,11 +1,9 @@
+#include "tests/engine/render/GlesTestSupport.h"
 #include "tests/engine/render/OwnRenderer.h"
 #include "tests/engine/render/TestNodes.h"
 #include "tests/support/engine/ImageCompare.h"
-#include "tests/support/engine/MediaTestSupport.h"
 
 #include "engine/base/FastPaths.h"
-#include "engine/render/EglContext.h"
-#include "engine/render/GlesDevice.h"
 #include "engine/render/NodeRenderer.h"
 #include "engine/render/SdlCanvas.h"
 #include "engine/scene/Scene.h"
@@ -104,25 +102,13 @@ private:
     float m_degrees;
 };
 
-// A design size of 320 x 240 on targets of as many pixels, so that pictures of 128 pixels and more fit.
-class HiddenDrawing : public enginetest::EngineFixture {
+// A screen of 320 x 240, so that pictures of 128 pixels and more fit, drawn by either backend.
+class HiddenDrawing : public mediatest::GlesScreen {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::GLView::shared().setFrameSize(kWidth, kHeight);
-        engine::GLView::shared().setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ExactFit);
-    }
+    HiddenDrawing() : GlesScreen(kWidth, kHeight) {}
     void TearDown() override {
         FastPaths::setEnabled(true);
-        m_device.reset();
-        m_context.reset();
-        EngineFixture::TearDown();
-    }
-    void startGles() {
-        m_context = std::make_unique<engine::EglContext>(kWidth, kHeight);
-        ASSERT_TRUE(m_context->valid()) << m_context->error();
-        m_device = std::make_unique<engine::GlesDevice>();
-        ASSERT_TRUE(m_device->ready());
+        GlesScreen::TearDown();
     }
 
     struct Drawn {
@@ -138,9 +124,6 @@ protected:
         target.draw(root);
         return {target.readPixels(), target.lastDrawCalls()};
     }
-
-    std::unique_ptr<engine::EglContext> m_context;
-    std::unique_ptr<engine::GlesDevice> m_device;
 };
 
 struct CutCase {
@@ -240,9 +223,6 @@ class Covered : public HiddenDrawing, public ::testing::WithParamInterface<Cover
 
 TEST_P(Covered, WhatLiesWhollyBeneathACoverIsLeftOutAndThePixelsStayTheSame) {
     const CoverCase& c = GetParam();
-    if (c.gles) {
-        ASSERT_NO_FATAL_FAILURE(startGles());
-    }
     std::unique_ptr<Scene> scene = coveredScene(c.wholeOutput ? CoverShape{kWidth, kHeight} : CoverShape{});
     if (c.squeezed) {
         scene->setAnchorPoint({0.5f, 0});

@@ -47,23 +47,30 @@ inline ::testing::AssertionResult sameColor(std::uint32_t actual, std::uint32_t 
     return ::testing::AssertionSuccess();
 }
 
-// A fresh engine whose design size is 64 x 48, so one design unit is one pixel of a 64 x 48 target.
+// A fresh engine whose design size is width x height (64 x 48 unless given) on a target of as many pixels,
+// so one design unit is one pixel.
 class SmallScreen : public enginetest::EngineFixture {
 protected:
+    explicit SmallScreen(int width = kWidth, int height = kHeight) : m_width(width), m_height(height) {}
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::GLView::shared().setFrameSize(kWidth, kHeight);
-        engine::GLView::shared().setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::ExactFit);
+        engine::GLView::shared().setFrameSize(m_width, m_height);
+        engine::GLView::shared().setDesignResolutionSize(m_width, m_height,
+                                                         engine::ResolutionPolicy::ExactFit);
     }
 
-    // Draws a tree into a fresh 64 x 48 target cleared to `background` (0xRRGGBBAA) and reads it back.
-    static engine::Image render(engine::Node& root, std::uint32_t background = 0) {
-        engine::RenderTarget target(kWidth, kHeight);
+    // Draws a tree into a fresh target of the screen's size cleared to `background` (0xRRGGBBAA) and reads
+    // it back.
+    engine::Image render(engine::Node& root, std::uint32_t background = 0) const {
+        engine::RenderTarget target(m_width, m_height);
         target.clear(background >> 24, (background >> 16) & 0xff, (background >> 8) & 0xff,
                      background & 0xff);
         target.draw(root);
         return target.readPixels();
     }
+
+    int m_width;
+    int m_height;
 };
 
 } // namespace mediatest
