@@ -9,7 +9,12 @@ cd "$(dirname "$0")/.."
 build=${1:-build/fuzz}
 seconds=${2:-25}
 status=0
-for name in particles store script banner; do
+found_any=no
+# Every libFuzzer program of the build: fuzz_NAME beside its replay_NAME (the seed writer has none).
+for program in "$build"/fuzz/fuzz_*; do
+  name=${program##*/fuzz_}
+  [ -x "$program" ] && [ -x "$build/fuzz/replay_$name" ] || continue
+  found_any=yes
   work=$build/fuzz/work/$name
   found=$build/fuzz/found/$name
   log=$build/fuzz/$name.log
@@ -18,7 +23,7 @@ for name in particles store script banner; do
   # The crash inputs found so far seed the search too.
   [ -d "fuzz/crashes/$name" ] && seeds="$seeds fuzz/crashes/$name"
   if LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$found/" "$work" $seeds >"$log" 2>&1; then
     result=clean
   else
@@ -31,4 +36,8 @@ for name in particles store script banner; do
     tail -n 40 "$log"
   fi
 done
+if [ "$found_any" = no ]; then
+  echo "fuzz: no fuzz programs in $build/fuzz (build the fuzz preset first)"
+  exit 1
+fi
 exit $status
