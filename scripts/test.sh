@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, then builds and tests the default and the sanitizer build, and runs the
 # threading tests (host callbacks from several threads, the JVM hosts) under ThreadSanitizer. The fuzz
-# targets' seeds and crash inputs are replayed as tests in every build; with clang each target is also
-# fuzzed for a fixed time under the sanitizers.
+# targets' seeds and crash inputs are replayed as tests in every build, and each target is fuzzed for a
+# fixed time under the sanitizers (clang, which install-deps.sh installs).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,10 +17,6 @@ for preset in default sanitize tsan; do
     ctest --preset "$preset" --rerun-failed
   fi
 done
-if command -v clang++ >/dev/null 2>&1; then
-  cmake --preset fuzz
-  cmake --build --preset fuzz -j "$jobs"
-  fuzz/run.sh build/fuzz 25
-else
-  echo "no clang++: the fuzz targets are only replayed, not fuzzed"
-fi
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+fuzz/run.sh build/fuzz 25
