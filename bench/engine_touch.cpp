@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <filesystem>
 
 namespace {
 
@@ -29,7 +28,7 @@ public:
 
 // A running scene of 2 touch layers and 10 one-item menus (100 x 100 items in a row along the top).
 void buildScene() {
-    enginetest::freshEngine((std::filesystem::temp_directory_path() / "mirevale-bench-touch").string() + "/");
+    enginetest::freshEngine(enginetest::processFolder("mirevale-bench-touch"));
     auto& director = engine::Director::instance();
     auto scene = engine::Scene::create();
     for (int i = 0; i < 2; ++i) {

@@ -10,31 +10,18 @@
 #include "shell/HostCallbacks.h"
 #include "shell/RendererStart.h"
 #include "tests/support/engine/FreshEngine.h"
+#include "tests/support/engine/ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
-
-double residentMiB() {
-    long pages = 0, resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void postOneOfEachKind(long round) {
     HostCallbacks::postScaleMyView(std::to_string(10 + round % 90));
@@ -57,9 +44,7 @@ public:
 
 void BM_FrameWithHostCallbacks(benchmark::State& state) {
     const bool flood = state.range(0) != 0;
-    const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench-host";
-    std::filesystem::create_directories(writable);
-    enginetest::freshEngine(writable.string() + "/");
+    enginetest::freshEngine(enginetest::processFolder("mirevale-bench-host"));
     resetGameState();
     enginetest::detachGLView(); // so that the renderer start launches the game
     rendererStart(1024, 768);
@@ -67,7 +52,7 @@ void BM_FrameWithHostCallbacks(benchmark::State& state) {
     for (int i = 0; i < 30; ++i)
         director.step();
 
-    const double baseMiB = residentMiB();
+    const double baseMiB = enginetest::residentKiB() / 1024.0;
     double peakMiB = baseMiB;
     std::atomic<bool> stop{false};
     std::vector<std::thread> hosts;
@@ -98,7 +83,7 @@ void BM_FrameWithHostCallbacks(benchmark::State& state) {
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         longestMs = std::max(longestMs, spent.count());
         if (++round % 16 == 0)
-            peakMiB = std::max(peakMiB, residentMiB());
+            peakMiB = std::max(peakMiB, enginetest::residentKiB() / 1024.0);
     }
     stop.store(true);
     for (std::thread& host : hosts)

@@ -10,26 +10,22 @@
 #include "shell/GameState.h"
 #include "shell/Navigation.h"
 #include "tests/support/engine/FreshEngine.h"
+#include "tests/support/engine/ResidentMemory.h"
+#include "tests/support/game/ClearPoint.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int kHitOrder[] = {1, 11, 2, 12, 3, 13, 4, 14, 5, 15, 6, 16, 7, 17, 8, 18, 9, 19, 10, 20};
 constexpr int kLevelFrames = 181 * 60 + 1; // through the time-out
 
 // A fresh engine with the placeholder pack, as the tests have it.
 void freshEngine() {
-    const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench";
-    std::filesystem::create_directories(writable);
-    enginetest::freshEngine(writable.string() + "/");
+    enginetest::freshEngine(enginetest::processFolder("mirevale-bench"));
     resetGameState();
 }
 
@@ -48,26 +44,6 @@ void tapAt(engine::Vec2 design) {
     const engine::Vec2 view = engine::GLView::shared().convertToView(design);
     engine::Director::instance().dispatchTouchesBegan({{0, view}});
     engine::Director::instance().dispatchTouchesEnded({{0, view}});
-}
-
-// A point of object k's box that no earlier box in the hit order holds.
-std::optional<engine::Vec2> clearPointOf(const LevelLayer& level, int k) {
-    const engine::Rect box = level.sceneObject(k)->boundingBox();
-    for (float y = std::ceil(box.minY()); y <= box.maxY(); y += 1) {
-        for (float x = std::ceil(box.minX()); x <= box.maxX(); x += 1) {
-            bool clear = true;
-            for (int earlier : kHitOrder) {
-                if (earlier == k) {
-                    break;
-                }
-                clear = clear && !level.sceneObject(earlier)->boundingBox().containsPoint({x, y});
-            }
-            if (clear) {
-                return engine::Vec2{x, y};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 struct ScriptedTap {
@@ -137,17 +113,6 @@ void BM_WarmSetUp(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmSetUp)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-double residentKiB() {
-    long size = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &size, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
-
 // Not a timing: levels 1 to 10 in turn, ten rounds; resident memory must stay within 10 % of round one.
 void BM_MemoryFlatAcrossLevels(benchmark::State& state) {
     freshEngine();
@@ -160,7 +125,7 @@ void BM_MemoryFlatAcrossLevels(benchmark::State& state) {
                     engine::Director::instance().step();
                 }
             }
-            (round == 1 ? first : last) = residentKiB();
+            (round == 1 ? first : last) = enginetest::residentKiB();
         }
     }
     state.counters["rss_first_KiB"] = first;

@@ -1,6 +1,7 @@
 // Saving a 1024 x 768 photo-like screenshot with alpha: the engine's PNG writer against SDL2_image's
 // IMG_SavePNG.
 #include "engine/render/RenderTarget.h"
+#include "tests/support/engine/FreshEngine.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,9 +36,7 @@ engine::Image photo() {
 }
 
 std::string outputPath(const char* name) {
-    const auto folder = std::filesystem::temp_directory_path() / "mirevale-bench-png";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
+    return enginetest::processFolder("mirevale-bench-png") + name;
 }
 
 void BM_SavePng(benchmark::State& state) {

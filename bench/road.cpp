@@ -21,6 +21,7 @@
 #include "shell/HostCallbacks.h"
 #include "shell/RendererStart.h"
 #include "tests/support/engine/FreshEngine.h"
+#include "tests/support/game/ClearPoint.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,8 +35,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kHitOrder[] = {1, 11, 2, 12, 3, 13, 4, 14, 5, 15, 6, 16, 7, 17, 8, 18, 9, 19, 10, 20};
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
@@ -119,23 +118,10 @@ public:
                 return child->getChildren().front();
         return nullptr;
     }
-    // A point of object k's box that no earlier box holds, away from the buttons (layer space, as the
+    // A point of object k's box that no earlier box holds, above the buttons' strip (layer space, as the
     // level tests it).
     std::optional<engine::Vec2> clearPointOf(int k) const {
-        const engine::Rect box = level()->sceneObject(k)->boundingBox();
-        for (float y = std::ceil(box.minY()); y <= box.maxY(); y += 1) {
-            for (float x = std::ceil(box.minX()); x <= box.maxX(); x += 1) {
-                bool clear = y > 130; // above the buttons' strip
-                for (int earlier : kHitOrder) {
-                    if (earlier == k || !clear)
-                        break;
-                    clear = !level()->sceneObject(earlier)->boundingBox().containsPoint({x, y});
-                }
-                if (clear)
-                    return engine::Vec2{x, y};
-            }
-        }
-        return std::nullopt;
+        return ::clearPointOf(*level(), k, [](engine::Vec2 p) { return p.y > 130; });
     }
     void find(int k) {
         if (std::optional<engine::Vec2> at = clearPointOf(k)) {
@@ -168,9 +154,7 @@ private:
 
 void launch() {
     releaseGameApp();
-    const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench-road";
-    std::filesystem::create_directories(writable);
-    enginetest::freshEngine(writable.string() + "/");
+    enginetest::freshEngine(enginetest::processFolder("mirevale-bench-road"));
     enginetest::detachGLView(); // so that the renderer start launches the game
     resetGameState();
     engine::Store::resetInstance();

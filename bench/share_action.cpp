@@ -47,9 +47,7 @@ private:
 };
 
 std::string writableFolder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mirevale-bench-share";
-    std::filesystem::create_directories(folder);
-    return folder.string() + "/";
+    return enginetest::processFolder("mirevale-bench-share");
 }
 
 void step(int frames) {

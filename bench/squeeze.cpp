@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -27,9 +26,7 @@ constexpr int kHeight = 768;
 constexpr float kSqueeze = 0.91f;
 
 engine::Scene* runLevel(bool squeezed) {
-    const std::filesystem::path writable = std::filesystem::temp_directory_path() / "mirevale-bench-squeeze";
-    std::filesystem::create_directories(writable);
-    enginetest::freshEngine(writable.string() + "/");
+    enginetest::freshEngine(enginetest::processFolder("mirevale-bench-squeeze"));
     resetGameState();
     engine::Director::instance().runWithScene(sceneForLevel(1));
     engine::Scene* scene = engine::Director::instance().getRunningScene();

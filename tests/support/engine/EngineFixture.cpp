@@ -12,8 +12,6 @@
 #include <string>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace enginetest {
 
 namespace {
@@ -27,10 +25,7 @@ void EngineFixture::SetUp() {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
     // One folder per process: the same test may run at once in another build tree of the machine.
-    m_writable =
-        (std::filesystem::temp_directory_path() / ("mirevale-tests-" + std::to_string(::getpid())) / name)
-            .string() +
-        "/";
+    m_writable = processFolder("mirevale-tests") + name + "/";
     std::filesystem::remove_all(m_writable);
     std::filesystem::create_directories(m_writable);
 

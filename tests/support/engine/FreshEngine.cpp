@@ -5,7 +5,18 @@
 #include "engine/director/GLView.h"
 #include "engine/reset/EngineReset.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace enginetest {
+
+std::string processFolder(const std::string& name) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
 
 void freshEngine(const std::string& writable, const std::string& extraAssets) {
     engine::resetEngine();

@@ -6,7 +6,6 @@
 #include "levels/LevelLayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -21,28 +20,14 @@ void LevelPlayer::advanceToFrame(int frame) {
 }
 
 std::optional<engine::Vec2> LevelPlayer::clearPointOf(int k) const {
-    const engine::Rect box = level()->sceneObject(k)->boundingBox();
-    // Only a point inside the window can be tapped.
+    // Only a point inside the window and off the buttons can be tapped.
     const engine::Rect window{{0, 0}, {1024, 768}};
-    auto clear = [&](engine::Vec2 p) {
-        if (!box.containsPoint(p) || !window.containsPoint(p) || onButton(p))
-            return false;
-        for (int earlier : kHitOrder) {
-            if (earlier == k)
-                return true;
-            if (level()->sceneObject(earlier)->boundingBox().containsPoint(p))
-                return false;
-        }
-        return true;
-    };
+    auto tappable = [&](engine::Vec2 p) { return window.containsPoint(p) && !onButton(p); };
+    const engine::Rect box = level()->sceneObject(k)->boundingBox();
     const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
-    if (clear(centre))
+    if (tappable(centre) && clearOfEarlier(*level(), k, centre))
         return centre;
-    for (float y = std::ceil(box.minY()); y <= box.maxY(); y += 1)
-        for (float x = std::ceil(box.minX()); x <= box.maxX(); x += 1)
-            if (clear({x, y}))
-                return engine::Vec2{x, y};
-    return std::nullopt;
+    return ::clearPointOf(*level(), k, tappable);
 }
 
 engine::Vec2 LevelPlayer::freePoint(float y) const {

@@ -1,9 +1,9 @@
 #pragma once
+#include "tests/support/game/ClearPoint.h"
 #include "tests/support/game/GameFixture.h"
 
 #include "engine/base/Geometry.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -13,9 +13,6 @@ class LevelLayer;
 // (no box earlier in the level's hit order, no button), and counts level time in frames.
 class LevelPlayer : public GameFixture {
 protected:
-    static constexpr std::array<int, 20> kHitOrder = {1, 11, 2, 12, 3, 13, 4, 14, 5,  15,
-                                                      6, 16, 7, 17, 8, 18, 9, 19, 10, 20};
-
     // The level being played.
     virtual LevelLayer* level() const = 0;
 
