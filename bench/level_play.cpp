@@ -1,11 +1,13 @@
-// A whole level played headless by a scripted player, the warm set-up of a level scene, and the
-// resident memory of levels following one another.
+// A whole level played headless by a scripted player (beside as many frames of an empty scene), the warm
+// set-up of a level scene (beside the cold one, its pictures decoded again), and the resident memory of
+// levels following one another.
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/reset/EngineReset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/textures/TextureCache.h"
 #include "levels/LevelLayer.h"
 #include "shell/GameState.h"
 #include "shell/Navigation.h"
@@ -102,6 +104,20 @@ void BM_WholeLevelPlayed(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevelPlayed)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// Baseline: as many frames stepped over an empty scene, the director's own share of a played level.
+void BM_EmptySceneStepped(benchmark::State& state) {
+    freshEngine();
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(engine::Scene::create());
+    for (auto _ : state) {
+        for (int frame = 0; frame < kLevelFrames; ++frame) {
+            director.step();
+        }
+    }
+    state.counters["frames"] = kLevelFrames;
+}
+BENCHMARK(BM_EmptySceneStepped)->Unit(benchmark::kMillisecond);
+
 void BM_WarmSetUp(benchmark::State& state) {
     freshEngine();
     const int n = static_cast<int>(state.range(0));
@@ -112,6 +128,23 @@ void BM_WarmSetUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WarmSetUp)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same set-up with the texture cache emptied before it, so that every picture is read and
+// decoded again.
+void BM_ColdSetUp(benchmark::State& state) {
+    freshEngine();
+    const int n = static_cast<int>(state.range(0));
+    engine::Director& director = engine::Director::instance();
+    director.runWithScene(engine::Scene::create());
+    for (auto _ : state) {
+        state.PauseTiming();
+        director.getTextureCache().removeAllTextures();
+        state.ResumeTiming();
+        std::unique_ptr<engine::Scene> scene = sceneForLevel(n);
+        benchmark::DoNotOptimize(scene.get());
+    }
+}
+BENCHMARK(BM_ColdSetUp)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // Not a timing: levels 1 to 10 in turn, ten rounds; resident memory must stay within 10 % of round one.
 void BM_MemoryFlatAcrossLevels(benchmark::State& state) {
