@@ -10,10 +10,11 @@ std::unique_ptr<engine::Scene> makeAnchoredScene();
 // set up: the director ignores an empty request, so the caller stays on its screen instead of entering
 // an empty scene with no way out. Every screen's and level's scene factory follows this rule.
 template <class Screen> std::unique_ptr<engine::Scene> makeScreenScene() {
+    // The scene first: the pictures the screen names ahead while it is set up are the scene's to keep.
+    std::unique_ptr<engine::Scene> scene = makeAnchoredScene();
     auto layer = Screen::create();
     if (!layer)
         return nullptr;
-    std::unique_ptr<engine::Scene> scene = makeAnchoredScene();
     scene->addChild(std::move(layer));
     return scene;
 }

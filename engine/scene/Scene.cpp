@@ -2,10 +2,11 @@
 
 #include "engine/director/Director.h"
 #include "engine/scene/Create.h"
+#include "engine/textures/TextureCache.h"
 
 namespace engine {
 
-Scene::Scene() {
+Scene::Scene() : m_namingMark(Director::instance().getTextureCache().namingMark()) {
     setContentSize(Director::instance().getWinSize());
     setAnchorPoint({0.5f, 0.5f});
     setIgnoreAnchorPointForPosition(true);

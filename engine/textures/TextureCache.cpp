@@ -3,6 +3,8 @@
 #include "engine/base/FastPaths.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/textures/DecodePool.h"
 #include "engine/textures/FontCache.h"
 #include "engine/textures/PictureJob.h"
@@ -81,7 +83,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
     if (!FastPaths::enabled())
         return;
     for (const std::string& name : names) {
-        m_named.insert(name);
+        m_named[name] = m_namings++;
         if (name.empty() || m_textures.count(name) || m_ahead.count(name))
             continue;
         // A missing file is left to addImage(), which logs it in its place.
@@ -100,18 +102,25 @@ void TextureCache::removeAllTextures() {
         job->cancel();
     m_ahead.clear();
     m_named.clear();
-    m_kept.clear();
     for (auto& [type, companion] : m_companions)
         companion->removeAll();
 }
 
 void TextureCache::removeUnusedTextures() {
-    m_kept = std::move(m_named);
+    // Names asked for before the running scene began to be built were for scenes never entered (the
+    // levels a page showed but the player did not open): only later ones are kept.
+    const Scene* running = Director::instance().getRunningScene();
+    const std::uint64_t since = running ? running->namingMark() : 0;
+    std::unordered_set<std::string> kept;
+    for (const auto& [name, mark] : m_named) {
+        if (mark >= since)
+            kept.insert(name);
+    }
     m_named.clear();
     // What goes is freed on a worker: a scene switch drops many full-screen pictures at once.
     std::vector<std::shared_ptr<void>> doomed;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
-        if (it->second.use_count() == 1 && !m_kept.count(it->first)) {
+        if (it->second.use_count() == 1 && !kept.count(it->first)) {
             doomed.push_back(std::move(it->second));
             it = m_textures.erase(it);
         } else {
@@ -119,7 +128,7 @@ void TextureCache::removeUnusedTextures() {
         }
     }
     for (auto it = m_ahead.begin(); it != m_ahead.end();) {
-        if (!m_kept.count(it->first)) {
+        if (!kept.count(it->first)) {
             it->second->cancel();
             doomed.push_back(std::move(it->second));
             it = m_ahead.erase(it);
@@ -130,7 +139,7 @@ void TextureCache::removeUnusedTextures() {
     if (FastPaths::enabled())
         m_pool->release(std::move(doomed));
     for (auto& [type, companion] : m_companions)
-        companion->removeUnused(m_kept);
+        companion->removeUnused(kept);
 }
 
 } // namespace engine

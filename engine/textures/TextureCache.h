@@ -45,13 +45,18 @@ public:
     // Never null: the picture, or the placeholder.
     std::shared_ptr<Texture> addImage(const std::string& name);
     // Starts decoding the pictures not cached yet on the workers, in this order, and keeps them (used
-    // or not) until the scene switch after the next one. Nothing while FastPaths are off.
+    // or not) through the next scene switch, if the incoming scene began to be built before they were
+    // named. Nothing while FastPaths are off.
     void decodeAhead(const std::vector<std::string>& names);
     // Drops every cached texture and every picture decoded ahead; textures in use by sprites stay valid.
     void removeAllTextures();
-    // Drops the textures no sprite uses any more, but those named ahead since the last call (the director
-    // calls it after each scene switch, when the incoming scene has named what it needs).
+    // Drops the textures no sprite uses any more, but those named ahead since the last call and since the
+    // running scene began to be built (the director calls it after each scene switch, when the incoming
+    // scene has named what it needs; what the outgoing one named for scenes it did not enter goes).
     void removeUnusedTextures();
+    // A stamp of the names asked for so far; a scene takes one when it begins to be built
+    // (Scene::namingMark).
+    std::uint64_t namingMark() const { return m_namings; }
     std::size_t size() const { return m_textures.size(); }
     // Calls `visit` with every cached texture (a GL renderer uploads them again after a context loss).
     void forEachTexture(const std::function<void(const Texture&)>& visit) const;
@@ -74,7 +79,7 @@ public:
     // The workers that decode ahead.
     DecodePool& pool() { return *m_pool; }
     // Keeps a name of a companion's through the next scene switch, as decodeAhead() does for pictures.
-    void keepAhead(const std::string& name) { m_named.insert(name); }
+    void keepAhead(const std::string& name) { m_named[name] = m_namings++; }
     // The companion of type T (default-constructible), made on first use; it lives as long as this cache.
     template <class T> T& companion() {
         std::unique_ptr<CacheCompanion>& slot = m_companions[std::type_index(typeid(T))];
@@ -87,8 +92,9 @@ private:
     std::unique_ptr<DecodePool> m_pool; // first, so it is joined after everything that hands it work
     std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;
     std::unordered_map<std::string, std::shared_ptr<PictureJob>> m_ahead;
-    std::unordered_set<std::string> m_named;    // named ahead since the last removeUnusedTextures()
-    std::unordered_set<std::string> m_kept;     // named before that: the running scene's
+    // Named ahead since the last removeUnusedTextures(), with the naming mark of the latest naming.
+    std::unordered_map<std::string, std::uint64_t> m_named;
+    std::uint64_t m_namings = 0;                // never reset: marks stay comparable
     std::unordered_set<std::string> m_reported; // missing pictures already logged
     std::unique_ptr<FontCache> m_fonts;
     std::uint64_t m_nextSerial = 1;

@@ -1,10 +1,16 @@
 #include "menus/Bunchscreen.h"
 #include "menus/selectbunch.h"
 
+#include "engine/textures/TextureCache.h"
+#include "levels/LevelData.h"
+#include "overlays/Gameover.h"
+#include "overlays/Levelcomplete.h"
+#include "overlays/Pausescreen.h"
 #include "tests/menus/ScreenFixture.h"
 
 #include <array>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,6 +192,29 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlapCase{"NextOntoPicture10", "level_10.png", 2, kNext, 3, "Hidden_level10"},
                       OverlapCase{"PreviousOntoPicture7", "level_7.png", 3, kPrevious, 2, "Hidden_level7"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The page decodes ahead the levels it shows; the level entered keeps only its own pictures and its
+// overlays', not those of the levels left on the page.
+TEST_F(BunchscreenTest, TheLevelEnteredHoldsNoneOfTheOtherLevelsPictures) {
+    struct Entry {
+        int subPage, place, level;
+    };
+    for (const Entry& e : {Entry{1, 2, 2}, Entry{3, 1, 9}}) {
+        SCOPED_TRACE("level " + std::to_string(e.level));
+        openOn(1, e.subPage);
+        tapAt(kGrid[e.place - 1]);
+        frames(1);
+        ASSERT_EQ(runningClass(), "Hidden_level" + std::to_string(e.level));
+        std::set<std::string> expected;
+        for (const std::string& name : LevelLayer::picturesOf(*levelDataFor(e.level)))
+            expected.insert(name);
+        for (const auto& pictures :
+             {Pausescreen::pictures(), Levelcomplete::pictures(), Gameover::pictures()})
+            expected.insert(pictures.begin(), pictures.end());
+        engine::TextureCache& cache = engine::Director::instance().getTextureCache();
+        EXPECT_EQ(cache.size() + cache.aheadCount(), expected.size());
+    }
+}
 
 TEST_F(BunchscreenTest, BackButtonClicksToThePageSelectionBackKeyIsSilentToTheMainMenu) {
     struct Case {
