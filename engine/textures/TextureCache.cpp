@@ -117,6 +117,10 @@ void TextureCache::removeUnusedTextures() {
             kept.insert(name);
     }
     m_named.clear();
+    // The companions first: a particle description dropped now lets go of its picture before the
+    // textures are looked at.
+    for (auto& [type, companion] : m_companions)
+        companion->removeUnused(kept);
     // What goes is freed on a worker: a scene switch drops many full-screen pictures at once.
     std::vector<std::shared_ptr<void>> doomed;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
@@ -138,8 +142,6 @@ void TextureCache::removeUnusedTextures() {
     }
     if (FastPaths::enabled())
         m_pool->release(std::move(doomed));
-    for (auto& [type, companion] : m_companions)
-        companion->removeUnused(kept);
 }
 
 } // namespace engine

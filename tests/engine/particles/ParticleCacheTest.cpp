@@ -2,7 +2,9 @@
 #include "tests/support/engine/RecordingCanvas.h"
 
 #include "engine/base/FastPaths.h"
+#include "engine/base/FileUtils.h"
 #include "engine/particles/ParticleCache.h"
+#include "engine/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +107,8 @@ TEST_F(ParticleCaching, ReadAheadGivesThePictureOfAPlainReadAndLivesWithItsScene
     FastPaths::setEnabled(true);
 
     // The next scene names the file while it is set up, then takes over.
-    ParticleSystem::decodeAhead({path, "nowhere.plist"});
     auto scene = engine::Scene::create();
+    ParticleSystem::decodeAhead({path, "nowhere.plist"});
     engine::ParticleSystem* ahead = scene->addChild(ParticleSystem::create(path));
     ahead->setPosition({32, 24});
     Director::instance().replaceScene(std::move(scene));
@@ -121,6 +123,24 @@ TEST_F(ParticleCaching, ReadAheadGivesThePictureOfAPlainReadAndLivesWithItsScene
     Director::instance().replaceScene(engine::Scene::create());
     frames(1);
     EXPECT_EQ(ParticleCache::current().size(), 0u);
+}
+
+TEST_F(ParticleCaching, APictureFileGoesAtTheSwitchThatDropsItsLastDescription) {
+    engine::FileUtils::instance().addSearchPath(writableDir());
+    const std::vector<std::uint8_t> picture = png(8, 8, 0xff0000ff);
+    mediatest::writeFile(writableDir() + "spark.png", std::string(picture.begin(), picture.end()));
+    PlistEntries entries = stillBurst();
+    entries.erase("textureImageData");
+    entries["textureFileName"] = text("spark.png");
+    run(ParticleSystem::create(writePlist("spark.plist", entries)));
+    frames(1);
+    engine::TextureCache& textures = Director::instance().getTextureCache();
+    ASSERT_EQ(textures.size(), 1u);
+
+    Director::instance().replaceScene(engine::Scene::create());
+    frames(1);
+    EXPECT_EQ(ParticleCache::current().size(), 0u);
+    EXPECT_EQ(textures.size(), 0u);
 }
 
 } // namespace
