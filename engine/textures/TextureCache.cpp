@@ -32,6 +32,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
 
     const std::string path = name.empty() ? std::string() : FileUtils::instance().fullPathFor(name);
     std::shared_ptr<Texture> texture;
+    bool decoded = false; // the file was decoded ahead, into a picture or not
     auto ahead = m_ahead.find(name);
     if (ahead != m_ahead.end()) {
         std::shared_ptr<PictureJob> job = std::move(ahead->second);
@@ -39,6 +40,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         // The search paths may have changed since: only the same file counts.
         if (job->path() == path) {
             job->finish();
+            decoded = true;
             texture = job->picture().toTexture(name);
             if (texture)
                 texture->setAheadSerial(job->serial());
@@ -46,7 +48,8 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
             job->cancel();
         }
     }
-    if (!texture && !path.empty())
+    // A broken file decoded ahead is not decoded again here.
+    if (!decoded && !path.empty())
         texture = Texture::loadFile(path, name);
     if (!texture) {
         // Logged once per name for the director's lifetime, even when the cache is emptied in between.
