@@ -17,13 +17,7 @@ TextureCache::TextureCache()
     : m_pool(std::make_unique<DecodePool>(DecodePool::defaultThreads())),
       m_fonts(std::make_unique<FontCache>()) {}
 
-TextureCache::~TextureCache() {
-    // Companions may hold jobs of the pool: they go first.
-    m_companions.clear();
-    for (auto& [name, job] : m_ahead)
-        job->cancel();
-    m_ahead.clear();
-}
+TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto found = m_textures.find(name);
@@ -38,12 +32,16 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
         std::shared_ptr<PictureJob> job = std::move(ahead->second);
         m_ahead.erase(ahead);
         // The search paths may have changed since: only the same file counts.
+        forgetAhead(job->serial());
         if (job->path() == path) {
             job->finish();
             decoded = true;
             texture = job->picture().toTexture(name);
-            if (texture)
+            if (texture) {
                 texture->setAheadSerial(job->serial());
+                if (texture->surface())
+                    listAhead({job->serial(), texture->surface(), texture->isOpaque(), texture->id()});
+            }
         } else {
             job->cancel();
         }
@@ -66,20 +64,29 @@ void TextureCache::forEachTexture(const std::function<void(const Texture&)>& vis
         visit(*texture);
 }
 
-std::vector<TextureCache::AheadPicture> TextureCache::aheadPictures() const {
-    std::vector<AheadPicture> pictures;
-    for (const auto& [name, job] : m_ahead) {
-        if (job->isDone() && job->picture())
-            pictures.push_back({job->serial(), job->picture().surface(), job->picture().isOpaque(), 0});
+const std::vector<TextureCache::AheadPicture>& TextureCache::aheadPictures() const {
+    for (auto it = m_decoding.begin(); it != m_decoding.end();) {
+        PictureJob& job = **it;
+        if (!job.isDone()) {
+            ++it;
+            continue;
+        }
+        if (job.picture())
+            listAhead({job.serial(), job.picture().surface(), job.picture().isOpaque(), 0});
+        it = m_decoding.erase(it);
     }
-    for (const auto& [name, texture] : m_textures) {
-        if (texture->aheadSerial() != 0 && texture->surface())
-            pictures.push_back(
-                {texture->aheadSerial(), texture->surface(), texture->isOpaque(), texture->id()});
-    }
-    std::sort(pictures.begin(), pictures.end(),
-              [](const AheadPicture& a, const AheadPicture& b) { return a.serial < b.serial; });
-    return pictures;
+    return m_aheadList;
+}
+
+void TextureCache::listAhead(const AheadPicture& picture) const {
+    auto at = std::lower_bound(m_aheadList.begin(), m_aheadList.end(), picture.serial,
+                               [](const AheadPicture& p, std::uint64_t serial) { return p.serial < serial; });
+    m_aheadList.insert(at, picture);
+}
+
+void TextureCache::forgetAhead(std::uint64_t serial) const {
+    std::erase_if(m_decoding, [serial](const auto& job) { return job->serial() == serial; });
+    std::erase_if(m_aheadList, [serial](const AheadPicture& p) { return p.serial == serial; });
 }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& names) {
@@ -95,6 +102,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
             continue;
         auto job = std::make_shared<PictureJob>(std::move(path), m_nextSerial++);
         m_pool->submit(job);
+        m_decoding.push_back(job);
         m_ahead.emplace(name, std::move(job));
     }
 }
@@ -104,6 +112,8 @@ void TextureCache::removeAllTextures() {
     for (auto& [name, job] : m_ahead)
         job->cancel();
     m_ahead.clear();
+    m_aheadList.clear();
+    m_decoding.clear();
     m_named.clear();
     for (auto& [type, companion] : m_companions)
         companion->removeAll();
@@ -128,6 +138,8 @@ void TextureCache::removeUnusedTextures() {
     std::vector<std::shared_ptr<void>> doomed;
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second.use_count() == 1 && !kept.count(it->first)) {
+            if (it->second->aheadSerial() != 0)
+                forgetAhead(it->second->aheadSerial());
             doomed.push_back(std::move(it->second));
             it = m_textures.erase(it);
         } else {
@@ -137,6 +149,7 @@ void TextureCache::removeUnusedTextures() {
     for (auto it = m_ahead.begin(); it != m_ahead.end();) {
         if (!kept.count(it->first)) {
             it->second->cancel();
+            forgetAhead(it->second->serial());
             doomed.push_back(std::move(it->second));
             it = m_ahead.erase(it);
         } else {

@@ -71,8 +71,9 @@ public:
         bool opaque = false;
         std::uint64_t textureId = 0; // the texture made of them, 0 while none is
     };
-    // Those pictures, in the order they were named (frame thread).
-    std::vector<AheadPicture> aheadPictures() const;
+    // Those pictures, in the order they were named (frame thread). Cheap when nothing changed: it looks
+    // only at the decodings still running; the list is valid until the next frame thread call here.
+    const std::vector<AheadPicture>& aheadPictures() const;
     // The open fonts of the labels; they live as long as this cache (one director).
     FontCache& fonts() { return *m_fonts; }
 
@@ -89,7 +90,13 @@ public:
     }
 
 private:
-    std::unique_ptr<DecodePool> m_pool; // first, so it is joined after everything that hands it work
+    // Lists a picture decoded ahead in serial order, or takes it off the list.
+    void listAhead(const AheadPicture& picture) const;
+    void forgetAhead(std::uint64_t serial) const;
+
+    // Members go in reverse order: the companions first (they hold jobs of the pool), the pool last (its
+    // destructor drops the jobs not started and joins the workers), after every job handle is gone.
+    std::unique_ptr<DecodePool> m_pool;
     std::unordered_map<std::string, std::shared_ptr<Texture>> m_textures;
     std::unordered_map<std::string, std::shared_ptr<PictureJob>> m_ahead;
     // Named ahead since the last removeUnusedTextures(), with the naming mark of the latest naming.
@@ -98,6 +105,9 @@ private:
     std::unordered_set<std::string> m_reported; // missing pictures already logged
     std::unique_ptr<FontCache> m_fonts;
     std::uint64_t m_nextSerial = 1;
+    // What aheadPictures() gives (by serial), and the jobs handed to the workers not yet seen finished.
+    mutable std::vector<AheadPicture> m_aheadList;
+    mutable std::vector<std::shared_ptr<PictureJob>> m_decoding;
     std::unordered_map<std::type_index, std::unique_ptr<CacheCompanion>> m_companions;
 };
 

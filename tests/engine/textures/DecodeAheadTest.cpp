@@ -109,6 +109,26 @@ TEST_F(DecodeAhead, KeepsWhatTheIncomingSceneNamedUntilTheSwitchAfter) {
     EXPECT_EQ(cache().aheadCount(), 0u) << "never asked for: gone with the scene";
 }
 
+TEST_F(DecodeAhead, ListsThePicturesDecodedInTheOrderNamedWhileTheirTexturesAreCached) {
+    cache().decodeAhead({"ahead red.png", "ahead broken.png", "ahead blue.jpg"});
+    const std::uint64_t blue = cache().addImage("ahead blue.jpg")->id();
+    const std::uint64_t red = cache().addImage("ahead red.png")->id();
+    cache().addImage("ahead broken.png");
+    std::vector<TextureCache::AheadPicture> listed = cache().aheadPictures();
+    ASSERT_EQ(listed.size(), 2u) << "a broken file gives no pixels";
+    EXPECT_EQ(listed[0].textureId, red);
+    EXPECT_EQ(listed[1].textureId, blue);
+
+    auto sprite = Sprite::create("ahead blue.jpg");
+    cache().removeUnusedTextures();
+    cache().removeUnusedTextures();
+    listed = cache().aheadPictures();
+    ASSERT_EQ(listed.size(), 1u) << "red left the cache";
+    EXPECT_EQ(listed[0].textureId, blue);
+    cache().removeAllTextures();
+    EXPECT_TRUE(cache().aheadPictures().empty());
+}
+
 TEST_F(DecodeAhead, TheFileFoundWhenAskedWins) {
     const std::string front = writableDir() + "front/";
     std::filesystem::create_directories(front);
