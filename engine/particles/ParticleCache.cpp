@@ -25,9 +25,13 @@ ParticleCache::complete(ParticleRead& read, const std::string& file, std::string
         return nullptr;
     }
     auto description = std::make_shared<ParticleDescription>();
-    description->texture = ParticleTexture::choose(read.config(), std::move(read.embedded()), file,
-                                                   read.path(), description->notes);
-    description->config = read.config();
+    ParticleConfig& config = read.config();
+    description->texture =
+        ParticleTexture::choose(config, std::move(read.embedded()), file, read.path(), description->notes);
+    // The picture is chosen: the embedded text (often the largest part of the file) would only be copied
+    // into every emitter made from the description.
+    std::string().swap(config.textureImageData);
+    description->config = std::move(config);
     return description;
 }
 
