@@ -12,8 +12,8 @@ namespace engine {
 struct ParticleSystem::Impl {
     std::string fileName;
     std::unique_ptr<ParticleEmitter> emitter;
-    std::shared_ptr<const ParticleDescription> description; // keeps the file's reading and its picture
-    std::shared_ptr<Texture> texture;
+    // Keeps the cache entry in use, and with it the picture.
+    std::shared_ptr<const ParticleDescription> description;
     std::vector<Canvas::Quad> quads; // reused from frame to frame
 };
 
@@ -37,7 +37,6 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
     // The constructor is private: make_unique cannot reach it.
     std::unique_ptr<ParticleSystem> system(new ParticleSystem());
     system->m_impl->fileName = plistFile;
-    system->m_impl->texture = description->texture;
     system->m_impl->emitter = std::make_unique<ParticleEmitter>(description->config);
     system->m_impl->description = std::move(description);
     return system;
@@ -78,12 +77,12 @@ void ParticleSystem::update(float dt) {
 }
 
 void ParticleSystem::draw(Canvas& canvas, const Transform& world) {
-    if (!m_impl->texture || m_impl->emitter->count() == 0)
+    const std::shared_ptr<Texture>& texture = m_impl->description->texture;
+    if (!texture || m_impl->emitter->count() == 0)
         return;
     m_impl->quads.clear();
     m_impl->emitter->appendQuads(world, getColor(), getOpacity(), m_impl->quads);
-    canvas.drawQuads(*m_impl->texture, m_impl->quads.data(), m_impl->quads.size(),
-                     m_impl->emitter->config().blend);
+    canvas.drawQuads(*texture, m_impl->quads.data(), m_impl->quads.size(), m_impl->emitter->config().blend);
 }
 
 } // namespace engine
