@@ -24,7 +24,6 @@ public:
     void setWritablePath(const std::string& folder);
     // The program's name for its default writable directory ("app" until set); a reset keeps it.
     void setApplicationName(const std::string& name);
-    const std::string& applicationName() const { return m_applicationName; }
 
     // Back to no search paths and the default writable directory.
     void reset();

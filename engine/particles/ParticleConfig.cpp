@@ -35,10 +35,8 @@ bool ParticleConfig::fromDictionary(const PlistDictionary& plist, ParticleConfig
     auto number = [&](const char* key) { return static_cast<float>(plist.number(key)); };
 
     ParticleConfig c;
-    // Only a finite number may reach the cast to int.
-    const double count = plist.number("maxParticles");
-    c.maxParticles =
-        std::isfinite(count) ? static_cast<int>(std::clamp(count, 0.0, double(kParticleLimit))) : 0;
+    // The dictionary reads only finite numbers, so the clamped count is safe to cast.
+    c.maxParticles = static_cast<int>(std::clamp(plist.number("maxParticles"), 0.0, double(kParticleLimit)));
     c.duration = number("duration");
     c.mode = std::lround(plist.number("emitterType")) == 1 ? Mode::Radius : Mode::Gravity;
     c.angle = number("angle");

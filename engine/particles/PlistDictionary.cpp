@@ -24,18 +24,6 @@ double parseNumber(const char* text) {
 
 } // namespace
 
-bool PlistDictionary::loadFile(const std::string& path, std::string& error) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_file(path.c_str());
-    if (!result) {
-        error = result.status == pugi::status_file_not_found || result.status == pugi::status_io_error
-                    ? "cannot be read"
-                    : "not an XML property list";
-        return false;
-    }
-    return read(document, error);
-}
-
 bool PlistDictionary::loadText(const std::string& text, std::string& error) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size())) {

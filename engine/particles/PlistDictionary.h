@@ -13,9 +13,8 @@ namespace engine {
 // Nested containers are kept only as present keys.
 class PlistDictionary {
 public:
-    // Reads a file; false with `error` set to a short reason when it is no property list.
-    bool loadFile(const std::string& path, std::string& error);
-    // Reads the text of a file already in memory, with the reasons of loadFile().
+    // Reads the text of a file already in memory; false with `error` set to a short reason when it is no
+    // property list.
     bool loadText(const std::string& text, std::string& error);
 
     bool has(const std::string& key) const { return m_values.count(key) != 0; }

@@ -19,8 +19,6 @@ public:
     virtual ~DecodeJob() = default;
     // Runs the job here unless it ran or runs elsewhere; returns once it is done (or was cancelled).
     void finish();
-    // Runs the job here if nobody took it yet; false when it was taken.
-    bool tryRun();
     // A job no longer needed is skipped if it has not started; one running goes on to its end.
     void cancel();
     bool isDone() const { return m_state.load(std::memory_order_acquire) == Done; }
@@ -30,6 +28,10 @@ protected:
     virtual void run() = 0;
 
 private:
+    friend class DecodePool;
+    // Runs the job here if nobody took it yet; false when it was taken.
+    bool tryRun();
+
     enum State { Queued, Running, Done, Cancelled };
     std::atomic<int> m_state{Queued};
     std::mutex m_mutex;

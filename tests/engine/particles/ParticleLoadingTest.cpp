@@ -110,7 +110,7 @@ TEST_F(Particles, OddParticleCountsReadAsNoneOrTheLimit) {
         engine::PlistDictionary plist;
         engine::ParticleConfig config;
         std::string error;
-        ASSERT_TRUE(plist.loadFile(writePlist("count.plist", entries), error)) << error;
+        ASSERT_TRUE(plist.loadText(mediatest::plistText(entries), error)) << error;
         ASSERT_TRUE(engine::ParticleConfig::fromDictionary(plist, config, error)) << error;
         EXPECT_EQ(config.maxParticles, expected);
     }
