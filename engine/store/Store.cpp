@@ -38,6 +38,7 @@ void Store::resetInstance() {
     std::lock_guard lock(store.m_mutex);
     store.m_values.clear();
     store.m_loaded = false;
+    // A write already queued for the frame's end still runs; callers reset between frames, where none is.
     store.m_writeAtFrameEnd = false;
 }
 

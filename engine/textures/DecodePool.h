@@ -50,7 +50,7 @@ public:
     DecodePool& operator=(const DecodePool&) = delete;
 
     void submit(std::shared_ptr<DecodeJob> job);
-    // Lets go of `doomed` on a worker, after the jobs handed in before: what it owned last is freed
+    // Lets go of `doomed` on a worker, started after the jobs handed in before: what it owned last is freed
     // there (giving back big pixel buffers takes long).
     void release(std::vector<std::shared_ptr<void>> doomed);
     // A few workers, leaving a core to the frame thread.
