@@ -40,7 +40,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
             if (texture) {
                 texture->setAheadSerial(job->serial());
                 if (texture->surface())
-                    listAhead({job->serial(), texture->surface(), texture->isOpaque(), texture->id()});
+                    listAhead({job->serial(), texture->surface(), texture->id()});
             }
         } else {
             job->cancel();
@@ -72,7 +72,7 @@ const std::vector<TextureCache::AheadPicture>& TextureCache::aheadPictures() con
             continue;
         }
         if (job.picture())
-            listAhead({job.serial(), job.picture().surface(), job.picture().isOpaque(), 0});
+            listAhead({job.serial(), job.picture().surface(), 0});
         it = m_decoding.erase(it);
     }
     return m_aheadList;

@@ -68,7 +68,6 @@ public:
     struct AheadPicture {
         std::uint64_t serial = 0;
         SDL_Surface* surface = nullptr; // owned by the cache; valid until the next frame thread call here
-        bool opaque = false;
         std::uint64_t textureId = 0; // the texture made of them, 0 while none is
     };
     // Those pictures, in the order they were named (frame thread). Cheap when nothing changed: it looks
