@@ -10,10 +10,10 @@ build=${1:-build/fuzz}
 seconds=${2:-25}
 status=0
 found_any=no
-# Every libFuzzer program of the build: fuzz_NAME beside its replay_NAME (the seed writer has none).
+# Every libFuzzer program of the build, fuzz_NAME; fuzz_seeds writes the seed corpus and is no target.
 for program in "$build"/fuzz/fuzz_*; do
   name=${program##*/fuzz_}
-  [ -x "$program" ] && [ -x "$build/fuzz/replay_$name" ] || continue
+  [ -x "$program" ] && [ "$name" != seeds ] || continue
   found_any=yes
   work=$build/fuzz/work/$name
   found=$build/fuzz/found/$name
